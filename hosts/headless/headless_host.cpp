@@ -1,0 +1,151 @@
+// headless_host.cpp: the script interpreter that stands in for a player.
+#include "hosts/headless/headless_host.h"
+
+#include <fstream>
+
+#include "hosts/headless/image_files.h"
+#include "machine/cp437.h"
+#include "machine/display/frame.h"
+#include "machine/keymap.h"
+
+namespace headless {
+namespace {
+constexpr uint32_t wav_rate = 44100;
+
+// The visible text page: B000h in mode 7, B800h otherwise, at the BIOS page offset.
+uint32_t text_page(machine::Machine& m) {
+    const uint8_t mode = m.memory().read8(0x449);
+    const uint32_t base = mode == 7 ? 0xB0000 : 0xB8000;
+    return base + m.memory().read16(0x44E);
+}
+}  // namespace
+
+void HeadlessHost::collect_input(std::vector<machine::InputEvent>& events) {
+    events.insert(events.end(), pending_.begin(), pending_.end());
+    pending_.clear();
+}
+
+void HeadlessHost::speaker_changed(machine::MachineTime when, bool sounding, uint16_t divisor) {
+    sounding_ = sounding;
+    divisor_ = divisor;
+    if (recording_) speaker_.push_back({when, sounding, divisor});
+}
+
+void HeadlessHost::sleep(machine::SleepReason reason, machine::MachineTime next_tick) {
+    // A click is released once the program has read the pressed buttons.
+    if (release_after_seen_) {
+        if (machine_->mouse().buttons() == 0 || machine_->mouse().reads_of_current_buttons() > 0) {
+            pending_.push_back(machine::Buttons{0});
+            release_after_seen_ = false;
+            return;
+        }
+        if (reason == machine::SleepReason::waiting_for_input) return;  // let it look again
+    }
+    if (waiting_) {
+        if (machine_->ticks_delivered() < wait_until_tick_) {
+            time_ = next_tick;
+            return;
+        }
+        waiting_ = false;
+    }
+    if (reason == machine::SleepReason::waiting_for_clock) {
+        time_ = next_tick;
+        return;
+    }
+    run_commands();
+}
+
+void HeadlessHost::run_commands() {
+    resume_ = false;
+    while (!resume_) {
+        if (next_ >= commands_.size()) throw machine::HostStop{};
+        execute(commands_[next_++]);
+    }
+}
+
+void HeadlessHost::note_error(const Command& command, const std::string& what) {
+    if (error_.empty()) error_ = "line " + std::to_string(command.line) + ": " + what;
+}
+
+void HeadlessHost::execute(const Command& c) {
+    auto& m = *machine_;
+    switch (c.verb) {
+        case Verb::key:
+            pending_.push_back(*machine::parse_key(c.text));
+            break;
+        case Verb::type:
+            for (char ch : c.text) pending_.push_back(*machine::parse_key(std::string(1, ch)));
+            break;
+        case Verb::mouse:
+            pending_.push_back(machine::PointerAtDriver{uint16_t(c.a * 8), uint16_t(c.b * 8)});
+            break;
+        case Verb::pointer:
+            pending_.push_back(machine::PointerAtDriver{uint16_t(c.a), uint16_t(c.b)});
+            break;
+        case Verb::press:
+            pending_.push_back(machine::Buttons{c.buttons});
+            break;
+        case Verb::release:
+            pending_.push_back(machine::Buttons{0});
+            break;
+        case Verb::click:
+            pending_.push_back(machine::PointerAtDriver{uint16_t(c.a * 8), uint16_t(c.b * 8)});
+            pending_.push_back(machine::Buttons{c.buttons});
+            release_after_seen_ = true;
+            resume_ = true;
+            break;
+        case Verb::wait:
+            waiting_ = c.a > 0;
+            wait_until_tick_ = m.ticks_delivered() + uint64_t(c.a);
+            resume_ = true;
+            break;
+        case Verb::idle:
+            resume_ = true;
+            break;
+        case Verb::screen: {
+            std::string text;
+            const uint32_t page = text_page(m);
+            for (int row = 0; row < 25; ++row) {
+                for (int column = 0; column < 80; ++column)
+                    machine::append_utf8(text, machine::cp437_to_unicode(m.memory().read8(page + (row * 80 + column) * 2)));
+                text += '\n';
+            }
+            std::ofstream file(c.text, std::ios::binary | std::ios::trunc);
+            file << text;
+            if (!file) note_error(c, "cannot write " + c.text);
+            break;
+        }
+        case Verb::cells: {
+            std::string bytes(4000, '\0');
+            const uint32_t page = text_page(m);
+            for (int i = 0; i < 4000; ++i) bytes[i] = char(m.memory().read8(page + i));
+            std::ofstream file(c.text, std::ios::binary | std::ios::trunc);
+            file << bytes;
+            if (!file) note_error(c, "cannot write " + c.text);
+            break;
+        }
+        case Verb::shot: {
+            auto frame = machine::render_display(m.video().state());
+            const auto snapshot = m.snapshot();
+            machine::draw_pointer(frame, m.video().state(), snapshot.pointer);
+            if (!write_png(c.text, frame)) note_error(c, "cannot write " + c.text);
+            break;
+        }
+        case Verb::audio:
+            finish();
+            recording_ = true;
+            audio_path_ = c.text;
+            audio_start_ = time_;
+            speaker_.assign(1, {time_, sounding_, divisor_});
+            break;
+    }
+}
+
+void HeadlessHost::finish() {
+    if (!recording_) return;
+    recording_ = false;
+    const auto samples = machine::render_speaker(speaker_, audio_start_, time_, wav_rate);
+    if (!write_wav(audio_path_, samples, wav_rate) && error_.empty()) error_ = "cannot write " + audio_path_;
+}
+
+}  // namespace headless

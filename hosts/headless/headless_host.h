@@ -1,0 +1,57 @@
+// headless_host.h: runs the program on a virtual clock from a script, with no window
+// and no sound device. Time moves only while the program waits on the clock or the
+// script says `wait`, so a run repeats exactly.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "hosts/headless/script.h"
+#include "machine/host.h"
+#include "machine/machine.h"
+#include "machine/speaker_wave.h"
+
+namespace headless {
+
+class HeadlessHost : public machine::Host {
+public:
+    explicit HeadlessHost(std::vector<Command> commands) : commands_(std::move(commands)) {}
+    void attach(machine::Machine& machine) { machine_ = &machine; }
+
+    machine::MachineTime now() override { return time_; }
+    void sleep(machine::SleepReason reason, machine::MachineTime next_tick) override;
+    void collect_input(std::vector<machine::InputEvent>& events) override;
+    void present(const machine::DisplaySnapshot&) override {}
+    void speaker_changed(machine::MachineTime when, bool sounding, uint16_t divisor) override;
+
+    // Writes what is still open (the audio recording); call once the run has ended.
+    void finish();
+    // The first problem a command met (an unwritable file), empty when none.
+    const std::string& error() const { return error_; }
+
+private:
+    // Runs commands until one lets the program go on; throws HostStop at the end.
+    void run_commands();
+    void execute(const Command& command);
+    void note_error(const Command& command, const std::string& what);
+
+    std::vector<Command> commands_;
+    size_t next_ = 0;
+    machine::Machine* machine_ = nullptr;
+    machine::MachineTime time_ = 0;
+    std::vector<machine::InputEvent> pending_;
+    bool resume_ = false;
+    bool waiting_ = false;
+    uint64_t wait_until_tick_ = 0;
+    bool release_after_seen_ = false;
+
+    bool recording_ = false;
+    std::string audio_path_;
+    machine::MachineTime audio_start_ = 0;
+    std::vector<machine::SpeakerChange> speaker_;
+    bool sounding_ = false;
+    uint16_t divisor_ = 0;
+    std::string error_;
+};
+
+}  // namespace headless

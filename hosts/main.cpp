@@ -1,0 +1,37 @@
+// main.cpp: the tangloo executable: reads the host's options, builds the machine's
+// personality, and starts the program in a window or headless.
+#include <iostream>
+
+#include "hosts/headless/run_headless.h"
+#include "hosts/options.h"
+#include "hosts/window/window_host.h"
+#include "shell/program_entry.h"
+
+#ifndef TANGLOO_VERSION
+#define TANGLOO_VERSION "0.0"
+#endif
+
+int main(int argc, char** argv) {
+    hosts::Options options;
+    if (auto error = hosts::parse_options(argc, argv, options)) {
+        std::cerr << "tangloo: " << *error << "\n";
+        return 2;
+    }
+    if (options.show_help) {
+        std::cout << hosts::usage_text();
+        return 0;
+    }
+    if (options.show_version) {
+        std::cout << "tangloo " << TANGLOO_VERSION << "\n";
+        return 0;
+    }
+    if (options.headless) return headless::run_headless(options, shell::program_main);
+    std::string why_not;
+    if (!window::display_available(why_not)) {
+        std::cerr << "tangloo: no window can be opened here (" << why_not << ").\n"
+                  << "tangloo: running headless instead; it shows the main menu and stops.\n"
+                  << "tangloo: to play, run it where a display is available; for automation see --headless --script.\n";
+        return headless::run_headless(options, shell::program_main);
+    }
+    return window::run_window_host(options, shell::program_main);
+}

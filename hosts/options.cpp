@@ -1,0 +1,148 @@
+// options.cpp: host and machine options.
+#include "hosts/options.h"
+
+#include <cctype>
+#include <charconv>
+#include <filesystem>
+
+namespace hosts {
+namespace {
+
+bool to_int(std::string_view s, int& out) {
+    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc{} && ptr == s.data() + s.size();
+}
+
+std::optional<machine::AdapterKind> adapter_named(std::string_view name) {
+    if (name == "hercules") return machine::AdapterKind::hercules;
+    if (name == "cga") return machine::AdapterKind::cga;
+    if (name == "ega") return machine::AdapterKind::ega;
+    if (name == "tandy") return machine::AdapterKind::tandy;
+    if (name == "vga") return machine::AdapterKind::vga;
+    return std::nullopt;
+}
+
+// "timeout", "error" or "paper", optionally "@BYTES" (after that many bytes) and
+// "xCOUNT" (for that many answers).
+std::optional<std::string> parse_fault(std::string_view text, machine::PrinterConfig& printer) {
+    std::string_view kind = text.substr(0, text.find_first_of("@x"));
+    if (kind == "timeout") printer.fault_status = 0x01;
+    else if (kind == "error") printer.fault_status = 0x08;
+    else if (kind == "paper") printer.fault_status = 0x20;
+    else return "unknown printer fault '" + std::string(kind) + "'";
+    text.remove_prefix(kind.size());
+    while (!text.empty()) {
+        const char tag = text[0];
+        text.remove_prefix(1);
+        const auto end = text.find_first_of("@x");
+        int value = 0;
+        if (!to_int(text.substr(0, end), value) || value < 0) return std::string("bad number in printer fault");
+        if (tag == '@') printer.fault_after_bytes = uint32_t(value);
+        else printer.fault_count = uint32_t(value);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string usage_text() {
+    return R"(Usage: tangloo [options] [adapter letter]
+
+The adapter letter forces the Jigsaw's display adapter: H Hercules, C CGA, E EGA,
+T Tandy, V or M VGA. Without it the adapter is detected.
+
+Host options:
+  --dir PATH             game directory: drive C: and the starting directory
+                         (default: the current directory)
+  --headless             run without a window or sound, on a virtual clock
+  --script FILE          commands for the headless host (see README.md)
+  --fullscreen           start in fullscreen (Alt+Enter toggles it)
+  --scale N              scale the window by whole multiples only (N = 1, 2, ...)
+  --help, --version
+
+Machine options:
+  --machine-adapter hercules|cga|ega|tandy|vga
+                         the adapter the BIOS reports (default vga)
+  --no-mouse             no mouse driver installed
+  --floppies 1|2         floppy drives A: and B: (default 1)
+  --drive X=PATH         map drive A: to E: to a host directory
+  --lpt1|--lpt2|--lpt3 file:PATH | command:CMD | off
+                         where a printer port prints (default off)
+  --lpt1-fault|--lpt2-fault|--lpt3-fault KIND[@BYTES][xCOUNT]
+                         KIND timeout, error or paper: the port answers with it
+                         after BYTES bytes, COUNT times (0 or none: always)
+)";
+}
+
+std::optional<std::string> parse_options(int argc, char** argv, Options& options) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg.rfind("--", 0) != 0) {
+            options.program_arguments.push_back(arg);
+            continue;
+        }
+        auto value = [&](std::string& out) -> bool {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--help") options.show_help = true;
+        else if (arg == "--version") options.show_version = true;
+        else if (arg == "--headless") options.headless = true;
+        else if (arg == "--fullscreen") options.fullscreen = true;
+        else if (arg == "--no-mouse") options.machine.mouse = false;
+        else if (arg == "--script") {
+            if (!value(options.script_path)) return "--script needs a file";
+        } else if (arg == "--dir") {
+            if (!value(options.game_directory)) return "--dir needs a directory";
+        } else if (arg == "--scale") {
+            if (!value(v) || !to_int(v, options.scale) || options.scale < 1) return "--scale needs a whole number from 1";
+        } else if (arg == "--machine-adapter") {
+            if (!value(v)) return "--machine-adapter needs a name";
+            auto kind = adapter_named(v);
+            if (!kind) return "unknown adapter '" + v + "'";
+            options.machine.adapter = *kind;
+            if (*kind == machine::AdapterKind::tandy) options.machine.rom_text = "Tandy 1000 compatible BIOS (C) 1987";
+        } else if (arg == "--floppies") {
+            if (!value(v) || !to_int(v, options.machine.floppy_drives) || options.machine.floppy_drives < 1 ||
+                options.machine.floppy_drives > 2)
+                return "--floppies takes 1 or 2";
+        } else if (arg == "--drive") {
+            if (!value(v) || v.size() < 3 || v[1] != '=') return "--drive takes X=PATH";
+            const int letter = std::toupper(static_cast<unsigned char>(v[0])) - 'A';
+            if (letter < 0 || letter > 4) return "--drive maps drives A: to E: only";
+            options.machine.drives[size_t(letter)] = std::filesystem::path(v.substr(2));
+        } else if (arg.size() == 6 && arg.rfind("--lpt", 0) == 0 && arg[5] >= '1' && arg[5] <= '3') {
+            auto& printer = options.machine.printers[size_t(arg[5] - '1')];
+            if (!value(v)) return arg + " needs a target";
+            if (v == "off") printer.target = machine::PrinterConfig::Target::switched_off;
+            else if (v.rfind("file:", 0) == 0) {
+                printer.target = machine::PrinterConfig::Target::file;
+                printer.destination = v.substr(5);
+            } else if (v.rfind("command:", 0) == 0) {
+                printer.target = machine::PrinterConfig::Target::command;
+                printer.destination = v.substr(8);
+            } else {
+                return arg + " takes file:PATH, command:CMD or off";
+            }
+        } else if (arg.size() == 12 && arg.rfind("--lpt", 0) == 0 && arg.substr(6) == "-fault" && arg[5] >= '1' &&
+                   arg[5] <= '3') {
+            if (!value(v)) return arg + " needs a fault";
+            if (auto error = parse_fault(v, options.machine.printers[size_t(arg[5] - '1')])) return error;
+        } else {
+            return "unknown option '" + arg + "' (see --help)";
+        }
+    }
+    if (options.game_directory.empty()) options.game_directory = ".";
+    std::error_code ec;
+    const auto game = std::filesystem::absolute(options.game_directory, ec);
+    if (ec || !std::filesystem::is_directory(game)) return "game directory '" + options.game_directory + "' is not a directory";
+    if (!options.machine.drives[2]) options.machine.drives[2] = game;
+    if (options.headless && options.script_path.empty()) return "--headless needs --script FILE";
+    return std::nullopt;
+}
+
+}  // namespace hosts

@@ -1,0 +1,29 @@
+// options.h: the command line of the tangloo executable. Options starting with "--"
+// belong to the host and the machine; everything else is the program's own argument.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "machine/config.h"
+
+namespace hosts {
+
+struct Options {
+    machine::MachineConfig machine;
+    std::vector<std::string> program_arguments;  // without the program name
+    bool headless = false;
+    std::string script_path;
+    std::string game_directory;  // drive C:
+    bool fullscreen = false;
+    int scale = 0;               // 0: fit the window; N: whole multiples only
+    bool show_help = false;
+    bool show_version = false;
+};
+
+// Parses argv; on a mistake returns the message to show.
+std::optional<std::string> parse_options(int argc, char** argv, Options& options);
+std::string usage_text();
+
+}  // namespace hosts

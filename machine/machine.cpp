@@ -1,0 +1,221 @@
+// machine.cpp: power-on state, the service points and the sleep policy.
+#include "machine/machine.h"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+#include <type_traits>
+
+#include "pc/session.h"
+
+namespace machine {
+namespace {
+Machine* current_machine = nullptr;
+constexpr MachineTime publish_interval = pit_hz / 60;
+constexpr uint64_t most_ticks_caught_up = 4;  // after a stall, do not replay time
+}  // namespace
+
+Machine& Machine::current() {
+    if (!current_machine) throw std::logic_error("no machine is running");
+    return *current_machine;
+}
+
+Machine::Machine(const MachineConfig& config, Host& host)
+    : config_(config),
+      host_(host),
+      memory_(video_),
+      interrupts_(memory_),
+      keyboard_(memory_),
+      mouse_(video_.state()),
+      speaker_([this](bool sounding, uint16_t divisor) {
+          note_activity();
+          host_.speaker_changed(now_, sounding, divisor);
+      }),
+      printers_(config.printers),
+      dos_(std::make_unique<Dos>(config_, memory_, [this] {
+          pc::InterruptFrame frame;
+          interrupts_.raise(pc::vector::critical_error, frame);
+      })) {
+    boot();
+}
+
+Machine::~Machine() {
+    if (current_machine == this) current_machine = nullptr;
+}
+
+void Machine::boot() {
+    for (int v = 0; v < 256; ++v) interrupts_.set(uint8_t(v), bios_iret);
+    if (!config_.mouse) interrupts_.set(pc::vector::mouse_driver, {0, 0});
+    else interrupts_.set(pc::vector::mouse_driver, mouse_driver_entry);
+
+    const bool mono = config_.adapter == AdapterKind::hercules;
+    uint16_t equipment = 0x0001 | 0x0002;  // floppy drives present, maths coprocessor
+    equipment |= uint16_t((std::clamp(config_.floppy_drives, 1, 2) - 1) << 6);
+    equipment |= mono ? 0x0030 : 0x0020;  // initial video: 80 x 25 mono or colour
+    equipment |= 0x0200 | 0x4000;         // one serial port, one printer
+    memory_.write16(0x410, equipment);
+    memory_.write16(0x413, 640);          // conventional memory in KB
+    memory_.write8(0x487, config_.adapter == AdapterKind::ega || config_.adapter == AdapterKind::vga ? 0x60 : 0x00);
+
+    auto rom = memory_.ram(0xFC000, 1024);
+    std::fill(rom.begin(), rom.end(), uint8_t{0});
+    std::memcpy(rom.data(), config_.rom_text.data(), std::min<size_t>(config_.rom_text.size(), rom.size()));
+
+    video_.set_mode(mono ? 7 : 3);
+    if (config_.adapter == AdapterKind::vga) load_default_dac(video_.state());
+    memory_.write8(0x449, video_.state().bios_mode);
+    memory_.write16(0x44A, 80);
+    memory_.write16(0x44C, 4096);
+    memory_.write16(0x44E, 0);
+    memory_.write8(0x484, 24);
+    now_ = host_.now();
+}
+
+int Machine::run(ProgramEntry entry, const std::vector<std::string>& arguments) {
+    current_machine = this;
+    std::vector<std::string> storage = arguments;
+    std::vector<char*> argv;
+    for (auto& argument : storage) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    int status = -1;
+    try {
+        status = entry(int(storage.size()), argv.data());
+    } catch (const ProgramExit& exit) {
+        status = exit.status;
+    } catch (const HostStop&) {
+        status = -1;
+    }
+    publish_display(true);
+    current_machine = nullptr;
+    return status;
+}
+
+void Machine::take_input() {
+    input_.clear();
+    host_.collect_input(input_);
+    for (const InputEvent& event : input_) {
+        std::visit(
+            [this](const auto& e) {
+                using E = std::decay_t<decltype(e)>;
+                if constexpr (std::is_same_v<E, KeyStroke>) keyboard_.press(e);
+                else if constexpr (std::is_same_v<E, ShiftFlags>) keyboard_.set_live_flags(e.flags);
+                else if constexpr (std::is_same_v<E, PointerAt>) mouse_.move_to_fraction(e.x_fraction, e.y_fraction);
+                else if constexpr (std::is_same_v<E, PointerAtDriver>) mouse_.move_to(e.x, e.y);
+                else if constexpr (std::is_same_v<E, Buttons>) mouse_.set_buttons(e.mask);
+                else if constexpr (std::is_same_v<E, CloseRequest>) close_requested_ = true;
+            },
+            event);
+    }
+}
+
+// Timer interrupt: the BIOS counts the tick in its data area, then calls 1Ch. Ticks
+// run on the program's thread, never inside another tick.
+void Machine::deliver_due_ticks() {
+    if (in_tick_) return;
+    const MachineTime present = host_.now();
+    if (present > now_) now_ = present;
+    uint64_t due = now_ / cycles_per_tick;
+    if (due > ticks_ + most_ticks_caught_up) ticks_ = due - most_ticks_caught_up;
+    in_tick_ = true;
+    while (ticks_ < due) {
+        ++ticks_;
+        const MachineTime saved = now_;
+        now_ = tick_time(ticks_);  // what a handler does happens on the tick
+        uint32_t count = uint32_t(memory_.read16(0x46C)) | (uint32_t(memory_.read16(0x46E)) << 16);
+        ++count;
+        if (count >= 0x1800B0) {
+            count = 0;
+            memory_.write8(0x470, 1);
+        }
+        memory_.write16(0x46C, uint16_t(count));
+        memory_.write16(0x46E, uint16_t(count >> 16));
+        pc::InterruptFrame frame;
+        try {
+            interrupts_.raise(pc::vector::user_timer_tick, frame);
+        } catch (...) {
+            now_ = saved;
+            in_tick_ = false;
+            throw;
+        }
+        now_ = saved;
+    }
+    in_tick_ = false;
+}
+
+void Machine::service() {
+    take_input();
+    deliver_due_ticks();
+    if (now_ - published_at_ >= publish_interval) publish_display(false);
+}
+
+bool Machine::display_is_graphics() const {
+    const auto& v = video_.state();
+    return v.hercules_graphics() || (v.bios_mode != 3 && v.bios_mode != 2 && v.bios_mode != 7 && v.bios_mode > 1);
+}
+
+DisplaySnapshot Machine::snapshot() const {
+    return {&video_.state(), mouse_.pointer(), video_.version() + mouse_.version()};
+}
+
+void Machine::publish_display(bool force) {
+    const DisplaySnapshot display = snapshot();
+    if (!force && display.version == published_version_) return;
+    published_version_ = display.version;
+    published_at_ = now_;
+    host_.present(display);
+}
+
+void Machine::sleep(SleepReason reason) {
+    if (close_requested_ && !close_delivered_ && !in_tick_) {
+        close_delivered_ = true;
+        throw pc::CloseRequested{};
+    }
+    publish_display(false);
+    if (reason == SleepReason::waiting_for_input) keyboard_.release_read_modifiers();
+    host_.sleep(reason, next_tick_time());
+    service();
+}
+
+// A poll that finds nothing only puts the program to sleep when nothing else has
+// happened since its previous empty poll: a loop that draws between polls keeps
+// running, a loop that only polls sleeps until input or the next tick.
+void Machine::poll_found_nothing() {
+    if (in_tick_) return;
+    if (progress() == activity_at_empty_poll_) sleep(SleepReason::waiting_for_input);
+    activity_at_empty_poll_ = progress();
+}
+
+void Machine::wait_for_input() {
+    if (in_tick_) return;
+    sleep(SleepReason::waiting_for_input);
+}
+
+void Machine::halt() {
+    if (in_tick_) return;
+    sleep(SleepReason::waiting_for_clock);
+    activity_at_empty_poll_ = ~uint64_t{0};
+}
+
+uint8_t Machine::port_in(uint16_t port) {
+    if (video_.handles_port(port)) return video_.read_port(port);
+    switch (port) {
+        case 0x42: return speaker_.read_channel2();
+        case 0x61: return speaker_.read_gate();
+        default: return 0xFF;
+    }
+}
+
+void Machine::port_out(uint16_t port, uint8_t value) {
+    if (video_.handles_port(port)) {
+        video_.write_port(port, value);
+        return;
+    }
+    switch (port) {
+        case 0x42: speaker_.write_channel2(value); break;
+        case 0x43: speaker_.write_control(value); break;
+        case 0x61: speaker_.write_gate(value); break;
+        default: break;
+    }
+}
+
+}  // namespace machine

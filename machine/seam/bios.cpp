@@ -1,0 +1,144 @@
+// bios.cpp: the BIOS services of the seam: video (10h), equipment (11h),
+// keyboard (16h), printer (17h) and the mouse driver (33h).
+#include <optional>
+
+#include "machine/machine.h"
+#include "pc/keyboard_bios.h"
+#include "pc/mouse_driver.h"
+#include "pc/system_bios.h"
+#include "pc/video_bios.h"
+
+namespace {
+machine::Machine& m() { return machine::Machine::current(); }
+}  // namespace
+
+namespace pc::video_bios {
+
+void set_mode(uint8_t mode) {
+    auto& machine = m();
+    machine.service();
+    machine.video().set_mode(mode);
+    auto& memory = machine.memory();
+    memory.write8(0x449, mode);
+    const bool text = mode <= 3 || mode == 7;
+    memory.write16(0x44A, (mode <= 1 || mode == 4 || mode == 5 || mode == 0x0D || mode == 0x13 || mode == 9) ? 40 : 80);
+    memory.write16(0x44C, text ? 4096 : (mode == 0x13 ? 0xFA00 : 0x4000));
+    memory.write16(0x44E, 0);
+    memory.write16(0x450, 0);
+    machine.note_activity();
+}
+
+void set_cursor_shape(uint8_t start, uint8_t end) {
+    auto& video = m().video();
+    video.state().cursor_start = start;
+    video.state().cursor_end = end;
+    m().memory().write8(0x460, end);
+    m().memory().write8(0x461, start);
+    video.touch();
+}
+
+void set_cursor_position(uint8_t page, uint8_t row, uint8_t column) {
+    if (page != 0) return;
+    auto& video = m().video();
+    video.state().cursor_row = row;
+    video.state().cursor_column = column;
+    m().memory().write8(0x450, column);
+    m().memory().write8(0x451, row);
+    video.touch();
+}
+
+CursorPosition read_cursor_position(uint8_t page) {
+    const auto& v = m().video().state();
+    if (page != 0) return {};
+    return {v.cursor_row, v.cursor_column, v.cursor_start, v.cursor_end};
+}
+
+DisplayCombination read_display_combination() {
+    if (m().config().adapter != machine::AdapterKind::vga) return {};
+    return {0x1A, 0x08};
+}
+
+void set_dac_block(uint8_t first, uint16_t count, const uint8_t* rgb) { m().video().set_dac(first, count, rgb); }
+
+}  // namespace pc::video_bios
+
+namespace pc::keyboard_bios {
+
+uint16_t read_key() {
+    auto& machine = m();
+    for (;;) {
+        machine.service();
+        if (auto key = machine.keyboard().take()) return *key;
+        machine.wait_for_input();
+    }
+}
+
+std::optional<uint16_t> peek_key() {
+    auto& machine = m();
+    machine.service();
+    if (auto key = machine.keyboard().peek()) return key;
+    machine.poll_found_nothing();
+    return machine.keyboard().peek();
+}
+
+uint8_t shift_flags() {
+    m().service();
+    return m().keyboard().shift_flags();
+}
+
+}  // namespace pc::keyboard_bios
+
+namespace pc::system_bios {
+
+uint16_t equipment_word() { return m().memory().read16(0x410); }
+
+uint8_t print_character(uint8_t port, uint8_t character) {
+    m().service();
+    m().note_activity();
+    return m().printers().print(port, character);
+}
+
+uint8_t printer_status(uint8_t port) { return m().printers().status(port); }
+
+}  // namespace pc::system_bios
+
+namespace pc::mouse_driver {
+namespace {
+bool driver_present() { return m().config().mouse; }
+}  // namespace
+
+ResetResult reset() {
+    if (!driver_present()) return {};
+    m().mouse().reset();
+    return {true, 2};
+}
+
+void show() {
+    if (driver_present()) m().mouse().show();
+}
+
+void hide() {
+    if (driver_present()) m().mouse().hide();
+}
+
+Status read_status() {
+    if (!driver_present()) return {};
+    auto& machine = m();
+    machine.service();
+    auto status = machine.mouse().read();
+    if (machine.mouse().last_read_repeated()) {
+        machine.poll_found_nothing();
+        status = machine.mouse().read();
+    }
+    return {status.buttons, status.x, status.y};
+}
+
+void set_horizontal_limits(uint16_t minimum, uint16_t maximum) {
+    if (driver_present()) m().mouse().set_horizontal_limits(minimum, maximum);
+}
+
+void set_vertical_limits(uint16_t minimum, uint16_t maximum) {
+    if (driver_present()) m().mouse().set_vertical_limits(minimum, maximum);
+}
+
+}  // namespace pc::mouse_driver
