@@ -1,0 +1,51 @@
+// program_run.h: runs the real tangloo executable headless under a script, in a
+// fresh game directory, and reads back what it wrote (screens, cells, files).
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace test_support {
+
+class ProgramRun {
+public:
+    // A fresh directory for this run (removed and made anew), holding the game
+    // directory `c/` (drive C:) and the outputs of the script.
+    explicit ProgramRun(const std::string& name);
+
+    const std::filesystem::path& root() const { return root_; }
+    std::filesystem::path game_dir() const { return root_ / "c"; }
+
+    // Puts a file into the game directory (or anywhere below root with an absolute path).
+    void write_file(const std::filesystem::path& relative, const std::vector<uint8_t>& bytes) const;
+    void write_text(const std::filesystem::path& relative, const std::string& text) const;
+    std::vector<uint8_t> read_file(const std::filesystem::path& relative_to_root) const;
+    bool exists(const std::filesystem::path& relative_to_root) const;
+
+    // Runs `tangloo --headless --script ... --dir c [arguments]` with the outputs'
+    // working directory at root(); returns the exit status. stderr is kept.
+    int run(const std::string& script, const std::vector<std::string>& arguments = {});
+    const std::string& errors() const { return errors_; }
+
+private:
+    std::filesystem::path root_;
+    std::string errors_;
+};
+
+// A `cells FILE` dump: 4000 bytes of character, attribute.
+struct Cells {
+    std::vector<uint8_t> bytes;
+    uint8_t ch(int column, int row) const { return bytes.at(size_t(row * 80 + column) * 2); }
+    uint8_t attr(int column, int row) const { return bytes.at(size_t(row * 80 + column) * 2 + 1); }
+    // Characters [column, column + length) of a row as raw bytes.
+    std::string text(int column, int row, int length) const;
+    std::string row(int row) const { return text(0, row, 80); }
+};
+
+Cells read_cells(const ProgramRun& run, const std::string& name);
+// A `screen FILE` dump split into its 25 lines (UTF-8).
+std::vector<std::string> read_screen(const ProgramRun& run, const std::string& name);
+
+}  // namespace test_support

@@ -1,0 +1,22 @@
+// timer.h: the timer tick counter, tick waits, and the interrupt hooks the program
+// installs (the tick counter on 1Ch, the critical-error handler on 24h).
+#pragma once
+
+#include <cstdint>
+
+namespace ui {
+
+// Incremented on every timer tick (about 18.2 a second) once installed; games reset
+// and read it to time play.
+extern uint16_t tick_counter;
+// Set to 1 by the critical-error handler; cleared before a disk or printer operation.
+extern uint16_t critical_error_flag;
+
+void wait_next_tick();       // until the BIOS tick count changes once
+void wait_ticks(int ticks);  // that many changes
+
+void install_tick_counter(uint16_t& counter);
+void remove_tick_counter();
+void install_critical_error_handler(uint16_t& flag);
+
+}  // namespace ui
