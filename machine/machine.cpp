@@ -20,6 +20,8 @@ Machine& Machine::current() {
     return *current_machine;
 }
 
+void Machine::make_current() { current_machine = this; }
+
 Machine::Machine(const MachineConfig& config, Host& host)
     : config_(config),
       host_(host),

@@ -39,6 +39,8 @@ public:
 
     // The machine the seam talks to while a program runs on it.
     static Machine& current();
+    // Makes this the machine the seam talks to without running a program (tests, tools).
+    void make_current();
 
     // Boots the program on the calling thread; returns its exit status, or -1 when
     // the host stopped it.
