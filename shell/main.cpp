@@ -1,15 +1,39 @@
-// main.cpp: placeholder entry.
-#include "pc/dos.h"
-#include "pc/keyboard_bios.h"
+// main.cpp: the program's entry: the command line, start-up, then the main menu
+// for as long as the program runs.
+#include "pc/session.h"
 #include "shell/program_entry.h"
+#include "shell/shell_state.h"
 
 namespace shell {
 
-int program_main(int, char**) {
-    for (;;) {
-        const uint16_t key = pc::keyboard_bios::read_key();
-        if ((key & 0xFF) == 0x1B) pc::dos::exit(0);
+int16_t adapter_choice = -1;
+
+int16_t adapter_from_argument(const char* argument) {
+    if (!argument || !argument[0]) return -1;
+    char letter = argument[0];
+    if (letter >= 'a' && letter <= 'z') letter = char(letter - 32);
+    switch (letter) {
+        case 'H': return 0;
+        case 'C': return 1;
+        case 'E': return 2;
+        case 'T': return 3;
+        case 'V': case 'M': return 4;
+        default: return -1;
     }
+}
+
+int program_main(int argc, char** argv) {
+    start_up_board();
+    if (argc > 1) adapter_choice = adapter_from_argument(argv[1]);
+    select_video_adapter();
+    try {
+        start_up();
+        run_main_menu();
+    } catch (const pc::CloseRequested&) {
+        // The player closed the window: end as a confirmed quit does.
+        shut_down();
+    }
+    return 0;
 }
 
 }  // namespace shell

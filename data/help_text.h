@@ -1,0 +1,16 @@
+// help_text.h: the six help pages, one block of lines with a line count per page.
+#pragma once
+
+#include <array>
+
+namespace data {
+
+constexpr int help_line_count = 78;
+constexpr int help_page_count = 6;
+
+extern const std::array<const char*, help_line_count> help_lines;
+extern const std::array<int, help_page_count> help_page_lengths;  // 16, 15, 14, 13, 11, 9
+// Kept after the Leapstone page in the same block: how to finish a Leapstone game.
+extern const char* const leapstone_done_line;
+
+}  // namespace data

@@ -1,0 +1,34 @@
+// quit.cpp: the quit question and the way out, which gives back the DOS screen,
+// cursor and directory as they were.
+#include "data/messages.h"
+#include "pc/dos.h"
+#include "services/high_scores.h"
+#include "services/sound.h"
+#include "shell/shell.h"
+#include "shell/shell_state.h"
+#include "ui/cursor.h"
+#include "ui/input.h"
+#include "ui/message_box.h"
+#include "ui/screen.h"
+#include "ui/timer.h"
+
+namespace shell {
+
+void confirm_quit() {
+    if (ui::message_box(data::quit_question, data::yes_no_buttons) != 1) return;
+    shut_down();
+}
+
+void shut_down() {
+    ui::mouse_hide();
+    ui::remove_tick_counter();
+    ui::set_cursor_shape(8, 8);
+    ui::set_cursor_position(start_cursor);
+    ui::restore_start_directory(start_directory);
+    services::stop_sound();
+    services::save_high_scores();
+    ui::present_screen(ui::startup_image);
+    pc::dos::exit(0);
+}
+
+}  // namespace shell

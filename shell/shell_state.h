@@ -1,0 +1,30 @@
+// shell_state.h: what the shell keeps for the whole run.
+#pragma once
+
+#include <cstdint>
+
+#include "ui/cursor.h"
+#include "ui/dos_helpers.h"
+
+namespace shell {
+
+// -1: detect the adapter; 0 Hercules, 1 CGA, 2 EGA, 3 Tandy, 4 VGA.
+extern int16_t adapter_choice;
+// Where the DOS cursor stood and which directory was current when the program started.
+extern ui::CursorPosition start_cursor;
+extern char start_directory[ui::start_directory_bytes];
+
+// The adapter letter of the first argument, or -1.
+int16_t adapter_from_argument(const char* argument);
+
+// The very first actions, before the command line's adapter is acted on.
+void start_up_board();
+void select_video_adapter();
+void start_up();
+void run_main_menu();  // never returns
+void show_program_information();
+void toggle_sound();
+// Everything that happens after "Yes" to "Quit?": ends the process.
+[[noreturn]] void shut_down();
+
+}  // namespace shell

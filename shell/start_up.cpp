@@ -1,0 +1,37 @@
+// start_up.cpp: bringing the program up, in the order the services depend on.
+#include "services/high_scores.h"
+#include "services/sound.h"
+#include "shell/shell.h"
+#include "shell/shell_state.h"
+#include "ui/cursor.h"
+#include "ui/input.h"
+#include "ui/screen.h"
+#include "ui/timer.h"
+
+namespace shell {
+
+ui::CursorPosition start_cursor;
+char start_directory[ui::start_directory_bytes] = {};
+
+void start_up_board() {}
+
+void select_video_adapter() {}
+
+void start_up() {
+    services::load_high_scores();  // before the critical-error handler, as it always was
+    start_cursor = ui::get_cursor_position();
+    ui::save_screen(ui::startup_image);
+    ui::install_critical_error_handler(ui::critical_error_flag);
+    ui::install_tick_counter(ui::tick_counter);
+    ui::mouse_reset();
+    ui::mouse_show();
+    ui::hide_text_cursor();
+    ui::save_start_directory(start_directory);
+    services::install_tune_player();
+    show_title_screen();
+    ui::mouse_hide();
+    ui::present_screen(ui::work_image);
+    ui::mouse_show();
+}
+
+}  // namespace shell

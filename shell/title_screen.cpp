@@ -1,0 +1,18 @@
+// title_screen.cpp: the main menu with the two side panels.
+#include "shell/shell.h"
+#include "ui/menus.h"
+#include "ui/screen.h"
+
+namespace shell {
+
+void show_title_screen() {
+    ui::draw_menu(0);
+    ui::draw_shadow_box(3, 11, 17, 4, 0x1E, &ui::work_image);
+    ui::put_text(4, 12, 0x5F, "    Tangloo    ", &ui::work_image);
+    ui::put_text(4, 13, 0x5F, "  Version 2.7  ", &ui::work_image);
+    ui::draw_shadow_box(59, 11, 17, 4, 0x1E, &ui::work_image);
+    ui::put_text(60, 12, 0x5F, "   ShareWare   ", &ui::work_image);
+    ui::put_text(60, 13, 0x5F, "    Version    ", &ui::work_image);
+}
+
+}  // namespace shell
