@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# install-deps.sh: installs from Debian's packages whatever the build (and, with
+# --tests, the test suite) needs and this machine lacks.
+set -euo pipefail
+
+packages=(cmake g++ make pkg-config libsdl2-dev libgtest-dev)
+if [[ "${1:-}" == "--tests" ]]; then
+  # Independent picture encoders and giflib for the reader tests and benchmark,
+  # Xvfb for window checks.
+  packages+=(netpbm imagemagick python3-pil libgif-dev xvfb xauth)
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo_cmd=()
+[[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_cmd[@]}" apt-get update -qq
+"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
