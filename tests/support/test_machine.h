@@ -2,6 +2,7 @@
 // can be called directly from a test (no script, no program thread).
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "machine/host.h"
@@ -13,7 +14,10 @@ class QuietHost : public machine::Host {
 public:
     machine::MachineTime now() override { return time; }
     // Waiting moves the virtual clock to the next tick, so tick waits finish.
-    void sleep(machine::SleepReason, machine::MachineTime next_tick) override { time = next_tick; }
+    void sleep(machine::SleepReason reason, machine::MachineTime next_tick) override {
+        time = next_tick;
+        if (on_sleep) on_sleep(reason);
+    }
     void collect_input(std::vector<machine::InputEvent>& events) override {
         events.insert(events.end(), input.begin(), input.end());
         input.clear();
@@ -29,6 +33,8 @@ public:
         uint16_t divisor;
     };
     machine::MachineTime time = 0;
+    // Called at every sleep, e.g. to look at the screen or to type the next key.
+    std::function<void(machine::SleepReason)> on_sleep;
     std::vector<machine::InputEvent> input;
     std::vector<Change> speaker;
 };
