@@ -1,0 +1,44 @@
+// quit_test.cpp: a whole run from start-up to a confirmed quit gives back the DOS
+// screen, cursor and directory as they were.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+#include "machine/keymap.h"
+#include "pc/memory.h"
+#include "pc/video_bios.h"
+#include "shell/program_entry.h"
+#include "tests/support/test_machine.h"
+
+namespace {
+
+TEST(Quit, YesRestoresScreenCursorAndTimerVector) {
+    test_support::TestMachine m;
+    auto& pc = m.pc();
+    pc::video_bios::set_cursor_position(0, 7, 5);
+    for (int i = 0; i < 4000; i += 2) pc.memory().write8(0xB8000 + i, uint8_t('a' + i % 26));
+    std::array<uint8_t, 4000> dos_screen{};
+    for (int i = 0; i < 4000; ++i) dos_screen[size_t(i)] = pc.memory().read8(0xB8000 + i);
+    const auto tick_vector = pc.interrupts().get(0x1C);
+
+    const std::vector<const char*> keys = {"q", "q", "y"};
+    size_t next = 0;
+    m.host().on_sleep = [&](machine::SleepReason reason) {
+        if (reason == machine::SleepReason::waiting_for_input && next < keys.size())
+            m.host().input.push_back(*machine::parse_key(keys[next++]));
+    };
+    EXPECT_EQ(pc.run(shell::program_main, {"TANGLOO.EXE"}), 0);
+    EXPECT_EQ(next, keys.size());
+    for (int i = 0; i < 4000; ++i) ASSERT_EQ(pc.memory().read8(0xB8000 + i), dos_screen[size_t(i)]) << i;
+    pc.make_current();
+    const auto cursor = pc::video_bios::read_cursor_position(0);
+    EXPECT_EQ(cursor.row, 7);
+    EXPECT_EQ(cursor.column, 5);
+    EXPECT_EQ(cursor.shape_start, 8);
+    EXPECT_EQ(cursor.shape_end, 8);
+    EXPECT_EQ(pc.interrupts().get(0x1C), tick_vector);
+    EXPECT_FALSE(pc.speaker().sounding());
+}
+
+}  // namespace
