@@ -1,0 +1,108 @@
+// documentation_viewer.cpp: the full-screen pager over GAMEDOCS.DOC, driven by keys
+// and by the words of its status line.
+#include <span>
+
+#include "services/documentation.h"
+#include "services/documentation_pager.h"
+#include "shell/shell.h"
+#include "ui/dos_helpers.h"
+#include "ui/input.h"
+#include "ui/screen.h"
+#include "ui/timer.h"
+
+namespace services {
+namespace {
+
+enum class PagerAction { none, line_up, line_down, page_up, page_down, home, end, quit };
+
+// The full key code counts, so the keypad's digits (NumLock on) do nothing here
+// except 8 and 2, which are Up and Down everywhere in the program.
+PagerAction key_action(uint16_t key) {
+    if (ui::is_up(key)) return PagerAction::line_up;
+    if (ui::is_down(key)) return PagerAction::line_down;
+    switch (key) {
+        case ui::key_home: return PagerAction::home;
+        case ui::key_end: return PagerAction::end;
+        case ui::key_page_up: return PagerAction::page_up;
+        case ui::key_page_down: return PagerAction::page_down;
+        default: break;
+    }
+    return (key & 0xFF) == ui::char_escape ? PagerAction::quit : PagerAction::none;
+}
+
+struct StatusButton {
+    int first_column;
+    int last_column;
+    PagerAction action;
+    int pause_ticks;  // while held: one line per tick, one page per six
+};
+constexpr StatusButton status_buttons[] = {
+    {18, 21, PagerAction::line_up, 1},   {27, 29, PagerAction::line_down, 1}, {36, 41, PagerAction::page_up, 6},
+    {47, 54, PagerAction::page_down, 6}, {61, 64, PagerAction::home, 0},      {71, 73, PagerAction::end, 0},
+    {5, 12, PagerAction::quit, 0},
+};
+
+const StatusButton* held_status_button() {
+    ui::read_mouse_state();
+    if (ui::mouse.buttons != ui::button_left || ui::mouse.row != status_row) return nullptr;
+    for (const StatusButton& button : status_buttons)
+        if (ui::mouse.column >= button.first_column && ui::mouse.column <= button.last_column) return &button;
+    return nullptr;
+}
+
+// Carries out a scrolling action; true for quit.
+bool apply(PagerAction action, PagerPosition& position) {
+    switch (action) {
+        case PagerAction::line_up: position.line_up(); break;
+        case PagerAction::line_down: position.line_down(); break;
+        case PagerAction::page_up: position.page_up(); break;
+        case PagerAction::page_down: position.page_down(); break;
+        case PagerAction::home: position.home(); break;
+        case PagerAction::end: position.end(); break;
+        case PagerAction::quit: return true;
+        case PagerAction::none: break;
+    }
+    return false;
+}
+
+void show_page(std::span<const uint8_t> text, int top) {
+    draw_page(text, top, ui::work_image);
+    ui::mouse_hide();
+    ui::restore_screen(ui::work_image);
+    ui::mouse_show();
+}
+
+}  // namespace
+
+void view_documentation() {
+    uint32_t size = 0;
+    const pc::FarPtr block = load_documentation(size);
+    if (block.is_null()) return;
+    const uint8_t* bytes = ui::far_bytes(block, size);
+    const std::span<const uint8_t> text = bytes ? std::span<const uint8_t>(bytes, size) : std::span<const uint8_t>();
+
+    PagerPosition position{0, count_lines(text)};
+    show_page(text, position.top);
+    for (bool done = false; !done;) {
+        const int top_before = position.top;
+        if (ui::key_ready()) {
+            done = apply(key_action(ui::read_key()), position);
+        } else if (const StatusButton* button = held_status_button()) {
+            done = apply(button->action, position);
+            if (!done && position.top != top_before) show_page(text, position.top);
+            if (button->pause_ticks > 0) ui::wait_ticks(button->pause_ticks);
+            continue;
+        }
+        if (!done && position.top != top_before) show_page(text, position.top);
+    }
+
+    ui::dos_free(block);
+    ui::wait_mouse_release();
+    ui::discard_keys();
+    shell::show_title_screen();
+    ui::mouse_hide();
+    ui::present_screen(ui::work_image);
+    ui::mouse_show();
+}
+
+}  // namespace services

@@ -1,0 +1,12 @@
+// speaker.h: the PC speaker through channel 2 of the interval timer and the gate
+// bits of port 61h.
+#pragma once
+
+#include <cstdint>
+
+namespace services {
+
+void speaker_tone(uint16_t divisor);  // program channel 2, then open the gate
+void speaker_off();                   // close the gate
+
+}  // namespace services
