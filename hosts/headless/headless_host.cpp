@@ -33,8 +33,11 @@ void HeadlessHost::speaker_changed(machine::MachineTime when, bool sounding, uin
 
 void HeadlessHost::sleep(machine::SleepReason reason, machine::MachineTime next_tick) {
     // A click is released once the program has read the pressed buttons.
+    // A program that waits without looking at the mouse gets a few chances, then the
+    // button comes up unseen, as it would under a real hand.
     if (release_after_seen_) {
-        if (machine_->mouse().buttons() == 0 || machine_->mouse().reads_of_current_buttons() > 0) {
+        if (machine_->mouse().buttons() == 0 || machine_->mouse().reads_of_current_buttons() > 0 ||
+            ++unseen_click_sleeps_ > 3) {
             pending_.push_back(machine::Buttons{0});
             release_after_seen_ = false;
             return;
@@ -92,6 +95,7 @@ void HeadlessHost::execute(const Command& c) {
             pending_.push_back(machine::PointerAtDriver{uint16_t(c.a * 8), uint16_t(c.b * 8)});
             pending_.push_back(machine::Buttons{c.buttons});
             release_after_seen_ = true;
+            unseen_click_sleeps_ = 0;
             resume_ = true;
             break;
         case Verb::wait:
@@ -103,15 +107,8 @@ void HeadlessHost::execute(const Command& c) {
             resume_ = true;
             break;
         case Verb::screen: {
-            std::string text;
-            const uint32_t page = text_page(m);
-            for (int row = 0; row < 25; ++row) {
-                for (int column = 0; column < 80; ++column)
-                    machine::append_utf8(text, machine::cp437_to_unicode(m.memory().read8(page + (row * 80 + column) * 2)));
-                text += '\n';
-            }
             std::ofstream file(c.text, std::ios::binary | std::ios::trunc);
-            file << text;
+            file << screen_text();
             if (!file) note_error(c, "cannot write " + c.text);
             break;
         }
@@ -139,6 +136,17 @@ void HeadlessHost::execute(const Command& c) {
             speaker_.assign(1, {time_, sounding_, divisor_});
             break;
     }
+}
+
+std::string HeadlessHost::screen_text() const {
+    std::string text;
+    const uint32_t page = text_page(*machine_);
+    for (int row = 0; row < 25; ++row) {
+        for (int column = 0; column < 80; ++column)
+            machine::append_utf8(text, machine::cp437_to_unicode(machine_->memory().read8(page + uint32_t(row * 80 + column) * 2)));
+        text += '\n';
+    }
+    return text;
 }
 
 void HeadlessHost::finish() {

@@ -26,6 +26,8 @@ public:
 
     // Writes what is still open (the audio recording); call once the run has ended.
     void finish();
+    // The visible text screen as 25 lines of UTF-8.
+    std::string screen_text() const;
     // The first problem a command met (an unwritable file), empty when none.
     const std::string& error() const { return error_; }
 
@@ -44,6 +46,7 @@ private:
     bool waiting_ = false;
     uint64_t wait_until_tick_ = 0;
     bool release_after_seen_ = false;
+    int unseen_click_sleeps_ = 0;
 
     bool recording_ = false;
     std::string audio_path_;

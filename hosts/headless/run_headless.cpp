@@ -33,6 +33,8 @@ int run_headless(const hosts::Options& options, machine::ProgramEntry entry) {
     arguments.insert(arguments.end(), options.program_arguments.begin(), options.program_arguments.end());
     const int status = pc.run(entry, arguments);
     host.finish();
+    // Without a script (no display to play on), show where the program stood.
+    if (options.script_path.empty()) std::cout << host.screen_text();
     if (!host.error().empty()) {
         std::cerr << "tangloo: " << options.script_path << ": " << host.error() << "\n";
         return 1;
