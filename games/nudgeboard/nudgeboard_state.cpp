@@ -1,0 +1,8 @@
+// nudgeboard_state.cpp: the Nudgeboard state lives here for the whole run.
+#include "games/nudgeboard/nudgeboard_state.h"
+
+namespace nudgeboard {
+
+NudgeboardState state;
+
+}  // namespace nudgeboard
