@@ -5,6 +5,8 @@
 #include <charconv>
 #include <filesystem>
 
+#include "hosts/game_directory.h"
+
 namespace hosts {
 namespace {
 
@@ -54,7 +56,9 @@ T Tandy, V or M VGA. Without it the adapter is detected.
 
 Host options:
   --dir PATH             game directory: drive C: and the starting directory
-                         (default: the current directory)
+                         (default: $XDG_DATA_HOME/tangloo or
+                         ~/.local/share/tangloo, made and given the manual
+                         and pictures on first use)
   --headless             run without a window or sound, on a virtual clock
   --script FILE          commands for the headless host (see README.md)
   --fullscreen           start in fullscreen (Alt+Enter toggles it)
@@ -136,7 +140,8 @@ std::optional<std::string> parse_options(int argc, char** argv, Options& options
             return "unknown option '" + arg + "' (see --help)";
         }
     }
-    if (options.game_directory.empty()) options.game_directory = ".";
+    if (options.game_directory.empty())
+        options.game_directory = options.show_help || options.show_version ? "." : default_game_directory(argv[0]);
     std::error_code ec;
     const auto game = std::filesystem::absolute(options.game_directory, ec);
     if (ec || !std::filesystem::is_directory(game)) return "game directory '" + options.game_directory + "' is not a directory";
