@@ -1,35 +1,268 @@
-// dos.cpp: placeholder.
+// dos.cpp: the machine's DOS: resolves DOS paths on the drives and serves files,
+// directories, directory search and memory blocks.
 #include "machine/dos/dos.h"
 
-namespace machine {
+#include <array>
+#include <system_error>
 
-struct Dos::State {
-    uint8_t* dta = nullptr;
+#include "machine/dos/directory_search.h"
+#include "machine/dos/dos_path.h"
+#include "machine/dos/drive_table.h"
+#include "machine/dos/file_handles.h"
+#include "machine/dos/host_directory.h"
+#include "machine/dos/memory_blocks.h"
+#include "machine/dos/short_names.h"
+#include "machine/dos/wildcard.h"
+
+namespace machine {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr size_t max_directory_chars = 63;
+constexpr size_t default_transfer_area_bytes = 128;
+
+// Whether a failing disk check goes through the critical-error vector.
+enum class Report : uint8_t { critical_error, quiet };
+
+// A directory reached on a drive.
+struct Place {
+    uint8_t drive = 0;
+    fs::path root;
+    DriveDirectory directory;
+    fs::path host_path() const {
+        fs::path path = root;
+        for (const std::string& name : directory.host_names) path /= name;
+        return path;
+    }
 };
 
-Dos::Dos(const MachineConfig&, AddressSpace&, std::function<void()>) : state_(std::make_unique<State>()) {}
+// The last component of a file path and the directory it lives in.
+struct FileTarget {
+    Place place;
+    std::string name;                // upper case, as given
+    std::optional<HostEntry> entry;  // the entry of that name, if there is one
+    fs::path host_path() const { return place.host_path() / (entry ? entry->host_name : name); }
+};
+
+}  // namespace
+
+struct Dos::State {
+    State(const MachineConfig& config, AddressSpace& memory_space, std::function<void()> on_critical_error)
+        : drives(config),
+          memory(memory_space),
+          critical_error(std::move(on_critical_error)),
+          blocks(first_free_segment, end_of_conventional_segment) {}
+
+    DriveTable drives;
+    AddressSpace& memory;
+    std::function<void()> critical_error;
+    FileHandles files;
+    DirectorySearch search;
+    MemoryBlocks blocks;
+    std::array<uint8_t, default_transfer_area_bytes> own_transfer_area{};
+    uint8_t* transfer_area = own_transfer_area.data();
+
+    // The drive a path names (its own letter or the current drive) with the disk in
+    // it; a drive without a disk raises the critical error first.
+    std::optional<Place> start_place(const DosPath& path, Report report) {
+        const uint8_t drive = path.drive.value_or(drives.current());
+        switch (drives.status(drive)) {
+            case DriveStatus::missing: return std::nullopt;
+            case DriveStatus::no_disk:
+                if (report == Report::critical_error && critical_error) critical_error();
+                return std::nullopt;
+            case DriveStatus::ready: break;
+        }
+        Place place{drive, *drives.root(drive), {}};
+        if (!path.absolute) place.directory = drives.directory(drive);
+        return place;
+    }
+
+    // Walks `components` from `place`; every one must be a directory. ".." at the
+    // root stays at the root, so no path leaves the drive.
+    static bool walk(Place& place, std::span<const std::string> components) {
+        for (const std::string& name : components) {
+            DriveDirectory& directory = place.directory;
+            if (name == ".") continue;
+            if (name == "..") {
+                if (!directory.host_names.empty()) {
+                    directory.host_names.pop_back();
+                    directory.short_names.pop_back();
+                }
+                continue;
+            }
+            const auto entry = find_host_entry(place.root, place.host_path(), name);
+            if (!entry || !entry->is_directory()) return false;
+            directory.host_names.push_back(entry->host_name);
+            directory.short_names.push_back(entry->short_name);
+        }
+        return true;
+    }
+
+    std::optional<Place> locate_directory(std::string_view text, Report report) {
+        const auto path = parse_dos_path(text);
+        if (!path) return std::nullopt;
+        auto place = start_place(*path, report);
+        if (!place || !walk(*place, path->components)) return std::nullopt;
+        return place;
+    }
+
+    std::optional<FileTarget> locate_file(std::string_view text, Report report) {
+        const auto path = parse_dos_path(text);
+        if (!path) return std::nullopt;
+        auto place = start_place(*path, report);
+        if (!place || path->components.empty() || path->trailing_separator) return std::nullopt;
+        const std::string& name = path->components.back();
+        if (name == "." || name == "..") return std::nullopt;
+        if (!walk(*place, std::span(path->components).first(path->components.size() - 1))) return std::nullopt;
+        FileTarget target{std::move(*place), name, std::nullopt};
+        target.entry = find_host_entry(target.place.root, target.place.host_path(), name);
+        return target;
+    }
+
+    // The host path of a file to be written: an existing file of that name, or a new
+    // upper-case host name that nothing on the host uses yet.
+    static std::optional<fs::path> writable_file(const FileTarget& target) {
+        if (target.entry) {
+            if (target.entry->is_directory()) return std::nullopt;
+            return target.host_path();
+        }
+        const fs::path path = target.host_path();
+        if (host_name_taken(path)) return std::nullopt;
+        return path;
+    }
+};
+
+Dos::Dos(const MachineConfig& config, AddressSpace& memory, std::function<void()> critical_error)
+    : state_(std::make_unique<State>(config, memory, std::move(critical_error))) {}
+
 Dos::~Dos() = default;
-std::optional<pc::dos::Handle> Dos::open_for_reading(std::string_view) { return std::nullopt; }
-std::optional<pc::dos::Handle> Dos::create(std::string_view) { return std::nullopt; }
-uint16_t Dos::read(pc::dos::Handle, std::span<uint8_t>) { return 0; }
-uint16_t Dos::write(pc::dos::Handle, std::span<const uint8_t>) { return 0; }
-bool Dos::skip(pc::dos::Handle, uint32_t) { return false; }
-std::optional<uint32_t> Dos::length(pc::dos::Handle) { return std::nullopt; }
-bool Dos::close(pc::dos::Handle) { return false; }
-bool Dos::exists(std::string_view) { return false; }
-bool Dos::remove(std::string_view) { return false; }
-bool Dos::replace(std::string_view, std::string_view) { return false; }
-uint8_t Dos::current_drive() const { return 2; }
-void Dos::select_drive(uint8_t) {}
-std::optional<std::string> Dos::current_directory(uint8_t) { return std::string{}; }
-bool Dos::change_directory(std::string_view) { return false; }
-uint8_t* Dos::transfer_area() { return state_->dta; }
-void Dos::set_transfer_area(uint8_t* area) { state_->dta = area; }
-bool Dos::find_first(std::string_view, uint8_t) { return false; }
-bool Dos::find_next() { return false; }
-std::optional<pc::FarPtr> Dos::allocate(uint16_t) { return std::nullopt; }
-bool Dos::free(pc::FarPtr) { return false; }
-std::span<uint8_t> Dos::block_bytes(pc::FarPtr, size_t) { return {}; }
-std::optional<std::string> Dos::host_path(std::string_view) { return std::nullopt; }
+
+std::optional<pc::dos::Handle> Dos::open_for_reading(std::string_view path) {
+    const auto target = state_->locate_file(path, Report::critical_error);
+    if (!target || !target->entry || target->entry->is_directory()) return std::nullopt;
+    return state_->files.open(target->host_path(), FileHandles::Mode::read);
+}
+
+std::optional<pc::dos::Handle> Dos::create(std::string_view path) {
+    const auto target = state_->locate_file(path, Report::critical_error);
+    if (!target) return std::nullopt;
+    const auto host = State::writable_file(*target);
+    if (!host) return std::nullopt;
+    return state_->files.open(*host, FileHandles::Mode::create);
+}
+
+uint16_t Dos::read(pc::dos::Handle handle, std::span<uint8_t> buffer) { return state_->files.read(handle, buffer); }
+
+uint16_t Dos::write(pc::dos::Handle handle, std::span<const uint8_t> data) { return state_->files.write(handle, data); }
+
+bool Dos::skip(pc::dos::Handle handle, uint32_t bytes) { return state_->files.skip(handle, bytes); }
+
+std::optional<uint32_t> Dos::length(pc::dos::Handle handle) { return state_->files.length(handle); }
+
+bool Dos::close(pc::dos::Handle handle) { return state_->files.close(handle); }
+
+bool Dos::exists(std::string_view path) {
+    const auto target = state_->locate_file(path, Report::critical_error);
+    return target && target->entry && !target->entry->is_directory();
+}
+
+bool Dos::remove(std::string_view path) {
+    const auto target = state_->locate_file(path, Report::critical_error);
+    if (!target || !target->entry || target->entry->is_directory()) return false;
+    std::error_code error;
+    return fs::remove(target->host_path(), error) && !error;
+}
+
+bool Dos::replace(std::string_view from, std::string_view to) {
+    const auto source = state_->locate_file(from, Report::critical_error);
+    if (!source || !source->entry || source->entry->is_directory()) return false;
+    const auto target = state_->locate_file(to, Report::critical_error);
+    if (!target || target->place.drive != source->place.drive) return false;
+    const auto host = State::writable_file(*target);
+    if (!host) return false;
+    // One rename: whoever looks finds the old file or the new one, never neither.
+    std::error_code error;
+    fs::rename(source->host_path(), *host, error);
+    return !error;
+}
+
+uint8_t Dos::current_drive() const { return state_->drives.current(); }
+
+void Dos::select_drive(uint8_t drive) { state_->drives.select(drive); }
+
+std::optional<std::string> Dos::current_directory(uint8_t drive) {
+    const uint8_t which = drive == 0 ? state_->drives.current() : uint8_t(drive - 1);
+    switch (state_->drives.status(which)) {
+        case DriveStatus::missing: return std::nullopt;
+        case DriveStatus::no_disk:
+            if (state_->critical_error) state_->critical_error();
+            return std::nullopt;
+        case DriveStatus::ready: break;
+    }
+    return state_->drives.directory(which).text();
+}
+
+bool Dos::change_directory(std::string_view path) {
+    const auto parsed = parse_dos_path(path);
+    if (!parsed || (!parsed->absolute && parsed->components.empty())) return false;
+    const auto place = state_->locate_directory(path, Report::critical_error);
+    if (!place || place->directory.text().size() > max_directory_chars) return false;
+    state_->drives.directory(place->drive) = place->directory;
+    return true;
+}
+
+uint8_t* Dos::transfer_area() { return state_->transfer_area; }
+
+void Dos::set_transfer_area(uint8_t* area) {
+    state_->transfer_area = area ? area : state_->own_transfer_area.data();
+}
+
+bool Dos::find_first(std::string_view pattern, uint8_t attributes) {
+    State& s = *state_;
+    s.search.start({}, 0, s.transfer_area);  // a failed search leaves nothing to continue
+    const auto path = parse_dos_path(pattern, LastComponent::pattern);
+    if (!path || path->components.empty() || path->trailing_separator) return false;
+    auto place = s.start_place(*path, Report::critical_error);
+    if (!place) return false;
+    if (!State::walk(*place, std::span(path->components).first(path->components.size() - 1))) return false;
+    const auto wanted = dos_names::padded_pattern(path->components.back());
+    if (!wanted) return false;
+
+    std::vector<SearchMatch> matches;
+    const bool at_root = place->directory.host_names.empty();
+    const uint8_t directory = pc::dos::attribute::directory;
+    if (!at_root && search_admits(attributes, directory)) {
+        for (const char* dots : {".", ".."})
+            if (dos_names::matches(*wanted, dos_names::padded_name(dots))) matches.push_back({dots, directory});
+    }
+    for (const HostEntry& entry : list_host_directory(place->root, place->host_path())) {
+        if (!search_admits(attributes, entry.attributes)) continue;
+        if (!dos_names::matches(*wanted, dos_names::padded_name(entry.short_name))) continue;
+        matches.push_back({entry.short_name, entry.attributes, entry.dos_time, entry.dos_date, entry.size_bytes});
+    }
+    return s.search.start(std::move(matches), place->drive, s.transfer_area);
+}
+
+bool Dos::find_next() { return state_->search.next(state_->transfer_area); }
+
+std::optional<pc::FarPtr> Dos::allocate(uint16_t paragraphs) {
+    const auto segment = state_->blocks.allocate(paragraphs);
+    if (!segment) return std::nullopt;
+    return pc::FarPtr{*segment, 0};
+}
+
+bool Dos::free(pc::FarPtr block) { return block.offset == 0 && state_->blocks.free(block.segment); }
+
+std::span<uint8_t> Dos::block_bytes(pc::FarPtr block, size_t bytes) {
+    if (bytes == 0 || !state_->blocks.holds(block.linear(), bytes)) return {};
+    return state_->memory.ram(block.linear(), bytes);
+}
+
+std::optional<std::string> Dos::host_path(std::string_view path) {
+    if (const auto target = state_->locate_file(path, Report::quiet)) return target->host_path().string();
+    if (const auto place = state_->locate_directory(path, Report::quiet)) return place->host_path().string();
+    return std::nullopt;
+}
 
 }  // namespace machine

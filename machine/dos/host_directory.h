@@ -1,0 +1,37 @@
+// host_directory.h: one host directory as DOS sees it: its entries with their 8.3
+// names, attribute bytes, sizes and DOS time stamps. Entries that cannot be shown
+// safely (symbolic links leading out of the drive, devices, pipes) are absent.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace machine {
+
+struct HostEntry {
+    std::string host_name;   // the name on the host
+    std::string short_name;  // the 8.3 name DOS shows
+    uint8_t attributes = 0;  // 10h directory, 20h archive, 01h read-only, 02h hidden
+    uint32_t size_bytes = 0;
+    uint16_t dos_time = 0;   // hours << 11 | minutes << 5 | seconds / 2 (UTC)
+    uint16_t dos_date = 0;   // (year - 1980) << 9 | month << 5 | day
+    bool is_directory() const;
+};
+
+// The entries of `directory`, which lies inside the canonical drive root `root`,
+// in sorted order of their 8.3 names. Empty when it cannot be read.
+std::vector<HostEntry> list_host_directory(const std::filesystem::path& root, const std::filesystem::path& directory);
+
+// The entry whose 8.3 name is `short_name` (upper case).
+std::optional<HostEntry> find_host_entry(const std::filesystem::path& root, const std::filesystem::path& directory,
+                                         std::string_view short_name);
+
+// True when a host entry of exactly this name exists, whether or not DOS may see it
+// (creating a file of that name would then follow or clobber it).
+bool host_name_taken(const std::filesystem::path& path);
+
+}  // namespace machine
