@@ -1,0 +1,74 @@
+// machine_host.h: WindowHost, the machine's side of the window: real time from the
+// steady clock, a sleep that wakes on input, an input queue filled by the window
+// thread, and rendered frames handed back to it. It knows nothing of SDL, so a
+// benchmark can drive it without a display.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <vector>
+
+#include "machine/display/frame.h"
+#include "machine/host.h"
+
+namespace window {
+
+// What the window shows: the picture, and for a moment after the driver hid the
+// pointer, the same picture with the pointer still on it, so that the hide, draw,
+// show of a quick update never reaches the screen as a flicker.
+struct ShownFrame {
+    machine::Frame plain;
+    machine::Frame with_pointer;  // empty when the pointer is not held over
+    std::chrono::steady_clock::time_point pointer_held_until{};
+};
+
+class WindowHost : public machine::Host {
+public:
+    using Clock = std::chrono::steady_clock;
+    // `wake_window` is called from the program's thread when a frame is ready; it must
+    // not block. `speaker` receives the speaker's changes (may be empty: silence).
+    WindowHost(std::function<void()> wake_window,
+               std::function<void(machine::MachineTime, bool, uint16_t)> speaker);
+
+    // Program thread (machine::Host).
+    machine::MachineTime now() override;
+    void sleep(machine::SleepReason reason, machine::MachineTime next_tick) override;
+    void collect_input(std::vector<machine::InputEvent>& events) override;
+    void present(const machine::DisplaySnapshot& display) override;
+    void speaker_changed(machine::MachineTime when, bool sounding, uint16_t divisor) override;
+
+    // Window thread.
+    void push_input(const machine::InputEvent& event);
+    // Moves the newest frame into `frame`; false when none arrived since the last take.
+    bool take_frame(ShownFrame& frame);
+    // From now on the program's waits throw machine::HostStop.
+    void stop_program();
+
+    // The real time at which the machine's clock reads `t`.
+    Clock::time_point real_time_of(machine::MachineTime t) const;
+
+private:
+    const Clock::time_point start_;
+    std::function<void()> wake_window_;
+    std::function<void(machine::MachineTime, bool, uint16_t)> speaker_;
+
+    std::mutex input_mutex_;
+    std::condition_variable input_arrived_;
+    std::vector<machine::InputEvent> input_;
+    std::atomic<bool> input_waiting_{false};
+    std::atomic<bool> stopping_{false};
+
+    std::mutex frame_mutex_;
+    ShownFrame frame_;
+    bool frame_new_ = false;
+
+    // Program thread only.
+    machine::PointerState last_shown_pointer_;
+    Clock::time_point pointer_hidden_at_{};
+    bool pointer_was_visible_ = false;
+};
+
+}  // namespace window

@@ -1,0 +1,300 @@
+// run_window_host.cpp: the window host's two threads: the program runs on its own
+// thread against WindowHost; this thread sleeps in SDL's event wait and turns the
+// player's keys, mouse and window into machine input, frames into pictures.
+#include <SDL.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <thread>
+
+#include "hosts/window/audio_output.h"
+#include "hosts/window/key_translation.h"
+#include "hosts/window/machine_host.h"
+#include "hosts/window/window_host.h"
+#include "hosts/window/window_view.h"
+#include "machine/keymap.h"
+
+namespace window {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A closed window gives the program this long to finish its own quit, then stops it.
+constexpr auto close_grace = std::chrono::seconds(5);
+constexpr auto stop_grace = std::chrono::seconds(1);
+// How long a key that types a character waits for the host's text of it.
+constexpr auto text_wait = std::chrono::milliseconds(20);
+
+enum class Wake : Sint32 { frame_ready, program_ended, audio_quiet };
+
+class EventLoop {
+public:
+    EventLoop(WindowView& view, WindowHost& host, AudioOutput& audio, Uint32 wake_event, bool mouse)
+        : view_(view), host_(host), audio_(audio), wake_event_(wake_event), mouse_(mouse) {}
+
+    // Runs until the program thread reports its end.
+    void run(const std::atomic<bool>& program_done);
+
+private:
+    void handle(const SDL_Event& event);
+    void key_down(const SDL_KeyboardEvent& key);
+    void text_input(const SDL_TextInputEvent& text);
+    void send_pending_key();
+    void update_shift_flags(Uint16 modifiers);
+    void pointer_moved(int x, int y);
+    void frame_ready();
+    void on_deadlines(Clock::time_point now);
+    std::optional<Clock::time_point> next_deadline() const;
+
+    WindowView& view_;
+    WindowHost& host_;
+    AudioOutput& audio_;
+    Uint32 wake_event_;
+    bool mouse_;
+    bool ended_ = false;
+
+    std::optional<machine::KeyStroke> pending_key_;
+    Clock::time_point pending_key_until_{};
+    uint8_t shift_flags_ = 0;
+    uint8_t buttons_ = 0;
+    bool cursor_shown_ = true;
+
+    ShownFrame shown_;
+    bool holding_pointer_ = false;
+
+    std::optional<Clock::time_point> close_by_;
+    std::optional<Clock::time_point> stop_by_;
+};
+
+void EventLoop::run(const std::atomic<bool>& program_done) {
+    while (!ended_) {
+        SDL_Event event;
+        int got = 0;
+        if (const auto deadline = next_deadline()) {
+            const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now()).count();
+            got = SDL_WaitEventTimeout(&event, int(std::max<long long>(wait, 0)));
+        } else {
+            got = SDL_WaitEvent(&event);
+        }
+        if (got) {
+            if (pending_key_ && event.type != SDL_TEXTINPUT) send_pending_key();
+            handle(event);
+        }
+        on_deadlines(Clock::now());
+        if (program_done) ended_ = true;
+    }
+}
+
+std::optional<Clock::time_point> EventLoop::next_deadline() const {
+    std::optional<Clock::time_point> earliest;
+    auto consider = [&earliest](Clock::time_point t) {
+        if (!earliest || t < *earliest) earliest = t;
+    };
+    if (pending_key_) consider(pending_key_until_);
+    if (holding_pointer_) consider(shown_.pointer_held_until);
+    if (close_by_) consider(*close_by_);
+    if (stop_by_) consider(*stop_by_);
+    return earliest;
+}
+
+void EventLoop::on_deadlines(Clock::time_point now) {
+    if (pending_key_ && now >= pending_key_until_) send_pending_key();
+    if (holding_pointer_ && now >= shown_.pointer_held_until) {
+        holding_pointer_ = false;
+        view_.show(shown_.plain);
+    }
+    if (close_by_ && now >= *close_by_) {
+        close_by_.reset();
+        host_.stop_program();
+        stop_by_ = now + stop_grace;
+    }
+    if (stop_by_ && now >= *stop_by_) {
+        // The program is stuck outside every wait: nothing more can be saved.
+        std::cerr << "tangloo: the program did not end after the window closed\n";
+        std::_Exit(1);
+    }
+}
+
+void EventLoop::handle(const SDL_Event& event) {
+    if (event.type == wake_event_) {
+        switch (Wake(event.user.code)) {
+            case Wake::frame_ready: frame_ready(); break;
+            case Wake::program_ended: ended_ = true; break;
+            case Wake::audio_quiet: audio_.pause_if_quiet(); break;
+        }
+        return;
+    }
+    switch (event.type) {
+        case SDL_QUIT:
+            if (!close_by_ && !stop_by_) {
+                host_.push_input(machine::CloseRequest{});
+                close_by_ = Clock::now() + close_grace;
+            }
+            break;
+        case SDL_KEYDOWN: key_down(event.key); break;
+        case SDL_KEYUP: update_shift_flags(event.key.keysym.mod); break;
+        case SDL_TEXTINPUT: text_input(event.text); break;
+        case SDL_MOUSEMOTION: pointer_moved(event.motion.x, event.motion.y); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            uint8_t bit = 0;
+            if (event.button.button == SDL_BUTTON_LEFT) bit = 0x01;
+            else if (event.button.button == SDL_BUTTON_RIGHT) bit = 0x02;
+            else if (event.button.button == SDL_BUTTON_MIDDLE) bit = 0x04;
+            if (bit == 0) break;
+            pointer_moved(event.button.x, event.button.y);
+            buttons_ = event.type == SDL_MOUSEBUTTONDOWN ? uint8_t(buttons_ | bit) : uint8_t(buttons_ & ~bit);
+            host_.push_input(machine::Buttons{buttons_});
+            break;
+        }
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_EXPOSED) view_.redraw();
+            else if (event.window.event == SDL_WINDOWEVENT_LEAVE && !cursor_shown_) {
+                SDL_ShowCursor(SDL_ENABLE);
+                cursor_shown_ = true;
+            } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                // Keys released elsewhere never come back as key-ups.
+                update_shift_flags(0);
+                if (buttons_ != 0) host_.push_input(machine::Buttons{buttons_ = 0});
+            }
+            break;
+        default: break;
+    }
+}
+
+void EventLoop::update_shift_flags(Uint16 modifiers) {
+    const uint8_t flags = shift_flags_of(modifiers);
+    if (flags == shift_flags_) return;
+    shift_flags_ = flags;
+    host_.push_input(machine::ShiftFlags{flags});
+}
+
+void EventLoop::key_down(const SDL_KeyboardEvent& key) {
+    const Uint16 modifiers = key.keysym.mod;
+    update_shift_flags(modifiers);
+    const SDL_Scancode scancode = key.keysym.scancode;
+    if ((scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER) && (modifiers & KMOD_ALT)) {
+        if (!key.repeat) view_.toggle_fullscreen();
+        return;
+    }
+    const auto stroke = stroke_of(scancode, modifiers);
+    if (!stroke) return;
+    if (types_character(*stroke)) {
+        // The host layout may type something else on this key: wait for its text.
+        pending_key_ = stroke;
+        pending_key_until_ = Clock::now() + text_wait;
+        return;
+    }
+    host_.push_input(*stroke);
+}
+
+void EventLoop::text_input(const SDL_TextInputEvent& text) {
+    const auto character = cp437_of_text(text.text);
+    if (pending_key_) {
+        machine::KeyStroke stroke = *pending_key_;
+        pending_key_.reset();
+        if (character) stroke.code = uint16_t((stroke.code & 0xFF00) | *character);
+        host_.push_input(stroke);
+        return;
+    }
+    if (!character) return;
+    // Text without a key of its own (a composed character): the US key that types it
+    // gives the scan code when there is one.
+    bool needs_shift = false;
+    const machine::PcKey* key = *character < 0x80 ? machine::key_for_character(char(*character), needs_shift) : nullptr;
+    const uint16_t scan = key ? uint16_t(key->plain & 0xFF00) : 0;
+    host_.push_input(machine::KeyStroke{uint16_t(scan | *character), shift_flags_});
+}
+
+void EventLoop::send_pending_key() {
+    if (!pending_key_) return;
+    host_.push_input(*pending_key_);
+    pending_key_.reset();
+}
+
+void EventLoop::pointer_moved(int x, int y) {
+    bool inside = false;
+    const machine::PointerAt at = view_.pointer_at(x, y, inside);
+    if (mouse_) {
+        // The emulated pointer stands in for the host's over the picture.
+        if (inside == cursor_shown_) {
+            SDL_ShowCursor(inside ? SDL_DISABLE : SDL_ENABLE);
+            cursor_shown_ = !inside;
+        }
+    }
+    host_.push_input(at);
+}
+
+void EventLoop::frame_ready() {
+    if (!host_.take_frame(shown_)) return;
+    holding_pointer_ = !shown_.with_pointer.pixels.empty() && Clock::now() < shown_.pointer_held_until;
+    view_.show(holding_pointer_ ? shown_.with_pointer : shown_.plain);
+}
+
+void push_wake(Uint32 wake_event, Wake what) {
+    SDL_Event event{};
+    event.type = wake_event;
+    event.user.code = Sint32(what);
+    SDL_PushEvent(&event);
+}
+
+}  // namespace
+
+bool display_available(std::string& why_not) {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        why_not = SDL_GetError();
+        return false;
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return true;
+}
+
+int run_window_host(const hosts::Options& options, machine::ProgramEntry entry) {
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::cerr << "tangloo: cannot start the window: " << SDL_GetError() << "\n";
+        return 1;
+    }
+    const Uint32 wake_event = SDL_RegisterEvents(1);
+    int status = 1;
+    {
+        std::unique_ptr<WindowHost> host;
+        AudioOutput audio([&host] { return host->now(); }, [wake_event] { push_wake(wake_event, Wake::audio_quiet); });
+        host = std::make_unique<WindowHost>([wake_event] { push_wake(wake_event, Wake::frame_ready); },
+                                            [&audio](machine::MachineTime when, bool sounding, uint16_t divisor) {
+                                                audio.speaker_changed(when, sounding, divisor);
+                                            });
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || !audio.open())
+            std::cerr << "tangloo: no sound device (" << SDL_GetError() << "); running silently\n";
+
+        WindowView view;
+        std::string error;
+        if (!view.open(options.scale, options.fullscreen, error)) {
+            std::cerr << "tangloo: cannot open the window: " << error << "\n";
+            SDL_Quit();
+            return 1;
+        }
+        SDL_StartTextInput();
+
+        std::atomic<bool> program_done{false};
+        std::vector<std::string> arguments{"TANGLOO.EXE"};
+        arguments.insert(arguments.end(), options.program_arguments.begin(), options.program_arguments.end());
+        std::thread program([&] {
+            machine::Machine pc(options.machine, *host);
+            const int result = pc.run(entry, arguments);
+            status = result < 0 ? 1 : result;
+            program_done = true;
+            push_wake(wake_event, Wake::program_ended);
+        });
+        EventLoop loop(view, *host, audio, wake_event, options.machine.mouse);
+        loop.run(program_done);
+        program.join();
+    }
+    SDL_Quit();
+    return status;
+}
+
+}  // namespace window
