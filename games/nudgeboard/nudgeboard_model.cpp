@@ -89,4 +89,13 @@ Move scramble_move(uint16_t draw) {
     return moves[draw & 3];
 }
 
+void scramble(int size, Cell empty, const std::function<uint16_t()>& draw, const std::function<Cell(Move)>& make) {
+    for (int made = 0; made < scramble_move_count(size);) {
+        const Move move = scramble_move(draw());
+        if (!move_is_legal(size, empty, move)) continue;
+        empty = make(move);
+        ++made;
+    }
+}
+
 }  // namespace nudgeboard

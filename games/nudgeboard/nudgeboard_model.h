@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 namespace nudgeboard {
 
@@ -57,5 +58,8 @@ bool board_is_ordered(const TileBoard& board, int size);
 // The scramble's choice for a draw of the random generator.
 Move scramble_move(uint16_t draw);
 constexpr int scramble_move_count(int size) { return (size - 1) * 40; }
+// Draws moves until scramble_move_count legal ones have been made through `make`,
+// which slides the tile and returns the new empty cell; illegal draws do not count.
+void scramble(int size, Cell empty, const std::function<uint16_t()>& draw, const std::function<Cell(Move)>& make);
 
 }  // namespace nudgeboard

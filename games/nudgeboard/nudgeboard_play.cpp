@@ -60,13 +60,11 @@ void deal_new_game(bool& win_announced) {
     state.in_progress = 1;
     state.solved = 0;
     draw_status();
-    for (int made = 0; made < scramble_move_count(size);) {
-        const Move move = scramble_move(services::rand15());
-        if (!move_is_legal(size, state.empty(), move)) continue;
+    scramble(size, state.empty(), services::rand15, [](Move move) {
         make_move(move);
         ui::discard_keys();  // keys typed during the scramble are lost
-        ++made;
-    }
+        return state.empty();
+    });
     services::stop_sound();
     state.clock = ui::tick_counter;
     services::play_tune(services::TUNE_START);
