@@ -1,0 +1,77 @@
+// huecrack_options.cpp: the Huecrack difficulty menu (menu 4).
+#include "games/huecrack/huecrack_options.h"
+
+#include <cstring>
+
+#include "data/huecrack_texts.h"
+#include "games/huecrack/huecrack_state.h"
+#include "ui/menus.h"
+#include "ui/message_box.h"
+
+namespace huecrack {
+
+namespace {
+
+constexpr int options_menu = 4;
+constexpr int huecrack_menu = 3;
+constexpr int blanks_item = 2;
+constexpr int blanks_first_char = 16;  // "Yes" or "No " at characters 16-18 of the stored item
+
+enum Item : int { width = 1, blanks = 2, colours = 3, back = 4 };
+
+const char* blanks_text() { return game.blanks_allowed ? data::huecrack_blanks_yes : data::huecrack_blanks_no; }
+
+void write_blanks_text_into_menu() {
+    char* text = ui::menu_text(45 + blanks_item);
+    if (std::strlen(text) >= size_t(blanks_first_char + 3)) std::memcpy(text + blanks_first_char, blanks_text(), 3);
+}
+
+void clear_game() {
+    game.current_column = 0;
+    game.current_place = 0;
+    game.game_won = 0;
+    game.game_in_progress = 0;
+}
+
+}  // namespace
+
+void run_huecrack_options() {
+    const uint16_t old_width = game.width_choice;
+    const uint16_t old_colours = game.colour_choice;
+    const uint16_t old_blanks = game.blanks_allowed;
+
+    const int16_t caller_choice = ui::menu_choice;
+    write_blanks_text_into_menu();
+    ui::menu_choice = options_menu_highlight;
+    ui::show_menu(options_menu);
+    int16_t before = ui::menu_choice;
+    for (;;) {
+        before = ui::menu_choice;
+        ui::run_menu();
+        const int item = ui::menu_choice;
+        if (item <= 0 || item == back) break;
+        if (item == width) {
+            const int button = ui::message_box(data::huecrack_width_question, data::huecrack_width_buttons);
+            if (button >= 1 && button <= 3) game.width_choice = uint16_t(button - 1);
+            ui::release_ok_button();
+        } else if (item == blanks) {
+            game.blanks_allowed = uint16_t(1 - (game.blanks_allowed ? 1 : 0));
+            ui::patch_menu_item(options_menu, blanks_item, blanks_first_char, blanks_text(), 3);
+        } else if (item == colours) {
+            const int button = ui::message_box(data::huecrack_colours_question, data::huecrack_colours_buttons);
+            if (button >= 1 && button <= 3) game.colour_choice = uint16_t(button - 1);
+            ui::release_ok_button();
+        }
+    }
+    if (ui::menu_choice == -1) ui::menu_choice = before;
+    options_menu_highlight = ui::menu_choice;
+    ui::menu_choice = caller_choice;
+
+    if (game.width_choice != old_width || game.colour_choice != old_colours || game.blanks_allowed != old_blanks)
+        clear_game();
+    // Whichever order the two were chosen in, five places never play with four colours.
+    mend_colour_choice(game);
+    ui::show_menu(huecrack_menu);
+}
+
+}  // namespace huecrack

@@ -1,0 +1,75 @@
+// huecrack_saved_games.cpp: the Huecrack save and load items, through the file selector.
+#include "games/huecrack/huecrack_saved_games.h"
+
+#include <array>
+
+#include "data/huecrack_texts.h"
+#include "data/messages.h"
+#include "games/huecrack/huecrack_save_file.h"
+#include "games/huecrack/huecrack_state.h"
+#include "games/jigsaw/file_selector.h"
+#include "pc/dos.h"
+#include "ui/message_box.h"
+#include "ui/timer.h"
+
+namespace huecrack {
+
+namespace {
+
+// The 130-character path buffer of the chosen file (128 characters and a NUL, with room).
+std::array<char, 130> chosen_path{};
+
+bool choose(const char* mask) {
+    std::array<char, jigsaw::file_path_bytes> path{};
+    if (jigsaw::choose_file(mask, path.data()) != jigsaw::FileSelectorResult::ok) return false;
+    return jigsaw::take_chosen_path(path.data(), chosen_path.data());
+}
+
+}  // namespace
+
+void save_huecrack_game() {
+    ui::critical_error_flag = 0;
+    if (!choose("*.*")) return;
+    const auto handle = pc::dos::create(chosen_path.data());
+    if (!handle) return;
+    if (ui::critical_error_flag) {
+        pc::dos::close(*handle);
+        return;
+    }
+    const SavedGame bytes = encode_saved_game(game);
+    pc::dos::write(*handle, bytes);  // write errors are not reported
+    pc::dos::close(*handle);
+}
+
+void load_huecrack_game() {
+    ui::critical_error_flag = 0;
+    if (!choose("*.*")) return;
+    const auto handle = pc::dos::open_for_reading(chosen_path.data());
+    if (!handle) return;
+    if (ui::critical_error_flag) {
+        pc::dos::close(*handle);
+        return;
+    }
+    // The whole file first, one byte more than a saved game to notice a longer one.
+    std::array<uint8_t, saved_game_bytes + 1> bytes{};
+    size_t total = 0;
+    while (total < bytes.size()) {
+        const uint16_t got = pc::dos::read(*handle, std::span(bytes).subspan(total));
+        if (got == 0) break;
+        total += got;
+    }
+    pc::dos::close(*handle);
+    if (ui::critical_error_flag) return;
+
+    const auto loaded = decode_saved_game(std::span<const uint8_t>(bytes.data(), total), game);
+    if (!loaded) {
+        ui::message_box(data::huecrack_not_a_saved_game, data::oops_button);
+        return;
+    }
+    game = *loaded;
+    game.game_in_progress = 1;
+    game.game_won = 0;
+    game.result_shown = 0;
+}
+
+}  // namespace huecrack
