@@ -1,4 +1,5 @@
 // start_up.cpp: bringing the program up, in the order the services depend on.
+#include "games/leapstone/leapstone_menu.h"
 #include "services/high_scores.h"
 #include "services/sound.h"
 #include "shell/shell.h"
@@ -13,7 +14,7 @@ namespace shell {
 ui::CursorPosition start_cursor;
 char start_directory[ui::start_directory_bytes] = {};
 
-void start_up_board() {}
+void start_up_board() { leapstone::reset_board_at_start(); }
 
 void select_video_adapter() {}
 
