@@ -1,8 +1,96 @@
-// echoette_menu.cpp: placeholder until the game lands.
+// echoette_menu.cpp: the Echoette menu (menu 5) and its difficulty menu (menu 6).
 #include "games/echoette/echoette_menu.h"
+
+#include "data/echoette_texts.h"
+#include "games/echoette/echoette_play.h"
+#include "games/echoette/echoette_state.h"
+#include "services/high_scores.h"
+#include "shell/shell.h"
+#include "ui/menus.h"
+#include "ui/message_box.h"
 
 namespace echoette {
 
-void run_echoette_menu() {}
+namespace {
+
+constexpr int game_menu = 5;
+constexpr int difficulty_menu = 6;
+constexpr int help_page = 2;
+
+enum Item : int { difficulty = 1, help, play, high_scores, main_menu, quit };
+enum DifficultyItem : int { clues = 1, buttons, interval, back };
+
+void choose_clues() {
+    switch (ui::message_box(data::echoette_clues_question, data::echoette_clues_buttons)) {
+    case 1: state.clue_mode = ClueMode::both; break;
+    case 2: state.clue_mode = ClueMode::visual; break;
+    case 3: state.clue_mode = ClueMode::audio; break;
+    default: break;
+    }
+}
+
+void choose_button_count() {
+    const int button = ui::message_box(data::echoette_buttons_question, data::echoette_buttons_buttons);
+    if (button >= 1 && button <= 4) state.button_count_index = uint16_t(button - 1);
+}
+
+void choose_interval() {
+    const int button = ui::message_box(data::echoette_interval_question, data::echoette_interval_buttons);
+    if (button >= 1 && button <= interval_count) state.interval_index = uint16_t(button - 1);
+}
+
+void run_difficulty_menu() {
+    const int16_t caller_choice = ui::menu_choice;
+    ui::menu_choice = state.difficulty_menu_highlight;
+    ui::show_menu(difficulty_menu);
+    for (;;) {
+        const int16_t before = ui::menu_choice;
+        ui::run_menu();
+        ui::release_ok_button();
+        if (ui::menu_choice == -1) {
+            ui::menu_choice = before;  // Esc keeps the highlight that was shown
+            break;
+        }
+        if (ui::menu_choice == 0 || ui::menu_choice == back) break;
+        switch (ui::menu_choice) {
+        case clues: choose_clues(); break;
+        case buttons: choose_button_count(); break;
+        case interval: choose_interval(); break;
+        default: break;
+        }
+    }
+    state.difficulty_menu_highlight = ui::menu_choice;
+    ui::menu_choice = caller_choice;
+}
+
+void carry_out(int item) {
+    switch (item) {
+    case difficulty:
+        run_difficulty_menu();
+        ui::show_menu(game_menu);
+        break;
+    case help:
+        ui::show_help_page(help_page);
+        ui::release_ok_button();
+        break;
+    case play:
+        run_play_screen();
+        ui::show_menu(game_menu);
+        break;
+    case high_scores:
+        services::show_high_scores(data::echoette_high_scores_title, services::game_echoette, false, 0);
+        ui::release_ok_button();
+        break;
+    case quit:
+        shell::confirm_quit();
+        ui::release_ok_button();
+        break;
+    default: break;
+    }
+}
+
+}  // namespace
+
+void run_echoette_menu() { ui::run_game_menu(game_menu, main_menu, state.main_menu_highlight, carry_out); }
 
 }  // namespace echoette
