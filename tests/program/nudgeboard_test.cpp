@@ -1,0 +1,198 @@
+// nudgeboard_test.cpp: Nudgeboard played through the headless host: the board for
+// every size, moves and clicks, the colour menu, dealing, a solved game with its
+// time and high score kept across a restart.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <deque>
+#include <map>
+#include <string>
+
+#include "tests/support/program_run.h"
+
+namespace {
+
+using test_support::Cells;
+using test_support::ProgramRun;
+using test_support::read_cells;
+
+const std::string enter_game = "key N\nkey N\nidle\n";
+const std::string enter_play = "key p\nkey p\nidle\n";
+constexpr char empty_label = '.';
+
+struct Geometry {
+    int size, left, top, width, height;
+};
+constexpr Geometry geometries[] = {{3, 31, 7, 17, 11}, {4, 28, 5, 22, 14}, {5, 26, 4, 27, 17}, {6, 23, 3, 32, 20}};
+
+// The board as labels, row by row ('.' for the empty cell); empty when a cell is neither.
+std::string board_of(const Cells& c, const Geometry& g) {
+    std::string labels;
+    for (int row = 0; row < g.size; ++row) {
+        for (int column = 0; column < g.size; ++column) {
+            const int x = g.left + 1 + 5 * column, y = g.top + 1 + 3 * row;
+            if (c.text(x, y, 5) == "\xB1\xB1\xB1\xB1\xB1" && c.attr(x, y) == 0x07) labels += empty_label;
+            else if (c.text(x, y, 5) == "\xC9\xCD\xCD\xCD\xBB" && c.ch(x, y + 1) == 0xBA && c.ch(x + 4, y + 1) == 0xBA)
+                labels += char(c.ch(x + 2, y + 1));
+            else return "";
+        }
+    }
+    return labels;
+}
+
+std::string ordered(int size) {
+    const std::string all = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXY";
+    return all.substr(0, size_t(size * size - 1)) + empty_label;
+}
+
+std::string size_keys(int size) { return "key d\nkey d\nidle\nkey " + std::to_string(size) + "\nidle\n"; }
+
+uint16_t score_at(const std::vector<uint8_t>& hiscores, int entry) {
+    return uint16_t(hiscores.at(size_t(entry) * 2) | hiscores.at(size_t(entry) * 2 + 1) << 8);
+}
+
+TEST(NudgeboardProgram, FirstBoardOfEverySize) {
+    ProgramRun run("nudge_sizes");
+    std::string script = enter_game;
+    for (const auto& g : geometries) {
+        script += size_keys(g.size) + enter_play + "cells s" + std::to_string(g.size) + ".bin\nkey q\nidle\n";
+    }
+    ASSERT_EQ(run.run(script), 0) << run.errors();
+    for (const auto& g : geometries) {
+        const Cells c = read_cells(run, "s" + std::to_string(g.size) + ".bin");
+        SCOPED_TRACE(g.size);
+        EXPECT_EQ(c.text(34, 1, 10), "Nudgeboard");
+        EXPECT_EQ(c.text(4, 1, 11), "Not Started");
+        EXPECT_EQ(c.attr(4, 1), 0x4D);
+        EXPECT_EQ(c.ch(0, 5), 0xB1);
+        EXPECT_EQ(c.attr(0, 5), 0x37);
+        EXPECT_EQ(c.text(0, 24, 18), "           [H]elp ");
+        // The board box: its corners and its yellow-on-blue frame.
+        EXPECT_EQ(c.ch(g.left, g.top), 0xC9);
+        EXPECT_EQ(c.attr(g.left, g.top), 0x1E);
+        EXPECT_EQ(c.ch(g.left + g.width - 1, g.top + g.height - 1), 0xBC);
+        EXPECT_EQ(board_of(c, g), ordered(g.size));
+        // The colour mix: tile v on background v mod 8.
+        for (int v = 0; v < g.size * g.size - 1; ++v) {
+            const int x = g.left + 1 + 5 * (v % g.size), y = g.top + 1 + 3 * (v / g.size);
+            EXPECT_EQ(c.attr(x + 2, y + 1), (v % 8) * 16 + 15) << v;
+        }
+    }
+}
+
+TEST(NudgeboardProgram, MovesKeysAndClicks) {
+    // 3 x 3, empty cell at the bottom right. Cell (c, r) is clicked at its label.
+    auto click = [](int column, int row) {
+        return "click " + std::to_string(33 + 5 * column + 1) + " " + std::to_string(9 + 3 * row) + "\nidle\n";
+    };
+    ProgramRun run("nudge_moves");
+    const std::string script = enter_game + enter_play +
+                               "key Up\nidle\nkey Left\nidle\ncells edge.bin\n" +       // nothing below or right
+                               click(0, 2) + click(1, 1) + click(2, 2) + "click 10 10\nidle\ncells none.bin\n" +
+                               click(2, 1) + "cells click.bin\n" +                      // tile 5 slides down
+                               "key Right\nidle\nkey Up\nidle\nkey Up\nidle\ncells d.bin\n" +
+                               "key Left\nidle\nkey Down\nidle\nkey Left\nidle\ncells e.bin\n" +
+                               "key Down\nidle\nkey Down\nidle\nkey KP6\nidle\ncells top.bin\n" +
+                               "key KP4\nidle\nkey KP8\nidle\nkey KP8\nidle\nkey KP6\nidle\nkey KP2\nidle\nkey KP4\nidle\n"
+                               "key KP8\nidle\ncells back.bin\n";
+    ASSERT_EQ(run.run(script), 0) << run.errors();
+    const Geometry& g = geometries[0];
+    EXPECT_EQ(board_of(read_cells(run, "edge.bin"), g), "01234567.");
+    EXPECT_EQ(board_of(read_cells(run, "none.bin"), g), "01234567.");
+    EXPECT_EQ(board_of(read_cells(run, "click.bin"), g), "01234.675");
+    EXPECT_EQ(board_of(read_cells(run, "d.bin"), g), "0123746.5");  // Right, Up, then Up refused
+    EXPECT_EQ(board_of(read_cells(run, "e.bin"), g), "01237.654");  // Left, Down, then Left refused
+    EXPECT_EQ(board_of(read_cells(run, "top.bin"), g), "0.1372654");  // Down, Down refused, keypad Right
+    // Keypad arrows bring the tiles back; an ordered board is no win before a game is dealt.
+    const Cells back = read_cells(run, "back.bin");
+    EXPECT_EQ(board_of(back, g), ordered(3));
+    EXPECT_EQ(back.text(4, 1, 11), "Not Started");
+    EXPECT_EQ(back.text(34, 1, 10), "Nudgeboard");
+}
+
+// The keys that bring a 3 x 3 board (labels as board_of gives them) into order,
+// found breadth first. Up slides the tile below the empty cell up, and so on.
+std::vector<std::string> solve_3x3(const std::string& start) {
+    struct Step {
+        int dx, dy;
+        const char* key;
+    };
+    static constexpr Step steps[] = {{0, 1, "Up"}, {0, -1, "Down"}, {-1, 0, "Right"}, {1, 0, "Left"}};
+    const std::string goal = ordered(3);
+    std::map<std::string, std::pair<std::string, const char*>> came_from{{start, {"", nullptr}}};
+    std::deque<std::string> queue{start};
+    while (!queue.empty() && !came_from.count(goal)) {
+        const std::string board = queue.front();
+        queue.pop_front();
+        const int empty = int(board.find(empty_label));
+        for (const Step& step : steps) {
+            const int column = empty % 3 + step.dx, row = empty / 3 + step.dy;
+            if (column < 0 || column > 2 || row < 0 || row > 2) continue;
+            std::string next = board;
+            std::swap(next[size_t(empty)], next[size_t(row * 3 + column)]);
+            if (came_from.emplace(next, std::make_pair(board, step.key)).second) queue.push_back(next);
+        }
+    }
+    std::vector<std::string> keys;
+    for (std::string at = goal; came_from.count(at) && came_from[at].second; at = came_from[at].first)
+        keys.insert(keys.begin(), came_from[at].second);
+    return keys;
+}
+
+TEST(NudgeboardProgram, DealingSwallowsKeysAndScrambles) {
+    ProgramRun run("nudge_deal");
+    ASSERT_EQ(run.run(enter_game + enter_play + "key n\nkey q\nkey q\nkey Esc\nidle\ncells dealt.bin\n"), 0) << run.errors();
+    const Cells dealt = read_cells(run, "dealt.bin");
+    EXPECT_EQ(dealt.text(34, 1, 10), "Nudgeboard");  // the two Q were lost: still playing
+    EXPECT_EQ(dealt.text(4, 1, 11), "In Progress");
+    const std::string board = board_of(dealt, geometries[0]);
+    ASSERT_EQ(board.size(), 9u);
+    EXPECT_NE(board, ordered(3));
+}
+
+// A dealt game, left for the menu and taken up again, solved: the score counts only
+// the time on the play screen, enters the table with its name and survives a restart.
+TEST(NudgeboardProgram, SolvedGameScoresPlayTimeOnly) {
+    const std::string deal = enter_game + enter_play + "key n\nidle\ncells dealt.bin\n";
+    std::vector<std::string> keys;
+    {
+        ProgramRun first("nudge_solve_deal");
+        ASSERT_EQ(first.run(deal), 0) << first.errors();
+        keys = solve_3x3(board_of(read_cells(first, "dealt.bin"), geometries[0]));
+    }
+    ASSERT_FALSE(keys.empty());
+    int slide_ticks = 0;
+    std::string moves;
+    for (const std::string& key : keys) {
+        moves += "key " + key + "\nidle\n";
+        slide_ticks += key == "Left" || key == "Right" ? 4 : 2;  // frames less one, a tick each
+    }
+    ProgramRun run("nudge_solve");
+    const std::string script = deal + "wait 100\nkey q\nidle\nwait 500\n" + enter_play + moves +
+                               "cells entry.bin\ntype Ann\nkey Enter\nidle\ncells after.bin\n"
+                               "key q\nidle\n" + enter_play + "cells next.bin\nkey q\nidle\nkey q\nkey q\nidle\nkey y\nidle\n";
+    ASSERT_EQ(run.run(script), 0) << run.errors();
+    const Cells entry = read_cells(run, "entry.bin");
+    EXPECT_EQ(entry.text(28, 7, 22), "Nudgeboard High Scores");
+    EXPECT_EQ(entry.text(28, 9, 21), "____________________ ");
+    const Cells after = read_cells(run, "after.bin");
+    EXPECT_EQ(board_of(after, geometries[0]), ordered(3));
+    EXPECT_EQ(read_cells(run, "next.bin").text(4, 1, 11), "Not Started");  // the game is over
+
+    const std::vector<uint8_t> hiscores = run.read_file("c/HISCORES");
+    ASSERT_EQ(hiscores.size(), 660u);
+    constexpr int entry_index = 5 * 4;
+    EXPECT_EQ(score_at(hiscores, entry_index), 100 + slide_ticks + 72);  // the four-second notice counts
+    EXPECT_EQ(std::string(hiscores.begin() + 60 + entry_index * 20, hiscores.begin() + 60 + entry_index * 20 + 20),
+              "Ann                 ");
+    EXPECT_EQ(score_at(hiscores, entry_index + 1), 61199);
+
+    ProgramRun again("nudge_solve_again");
+    again.write_file("HISCORES", hiscores);
+    ASSERT_EQ(again.run(enter_game + "key i\nkey i\nidle\ncells table.bin\n"), 0) << again.errors();
+    const Cells table = read_cells(again, "table.bin");
+    EXPECT_EQ(table.text(26, 9, 22), "1.Ann                 ");
+    EXPECT_EQ(table.text(26, 10, 22), "2.                    ");
+}
+
+}  // namespace
