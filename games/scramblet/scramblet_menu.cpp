@@ -1,8 +1,99 @@
-// scramblet_menu.cpp: placeholder until the game lands.
+// scramblet_menu.cpp: the Scramblet menu (menu 7) and its options menu (menu 8).
 #include "games/scramblet/scramblet_menu.h"
+
+#include <cstring>
+
+#include "data/menu_texts.h"
+#include "data/scramblet_texts.h"
+#include "games/scramblet/scramblet_play.h"
+#include "games/scramblet/scramblet_state.h"
+#include "services/high_scores.h"
+#include "shell/shell.h"
+#include "ui/menus.h"
+#include "ui/message_box.h"
 
 namespace scramblet {
 
-void run_scramblet_menu() {}
+namespace {
+
+constexpr int game_menu = 7;
+constexpr int options_menu = 8;
+constexpr int help_page = 3;
+constexpr char check_mark = '\xFB';
+
+enum Item : int { options = 1, help, play, high_scores, main_menu, quit };
+constexpr int word_size_item = 7;
+constexpr int return_item = 8;
+
+// The check mark is the last character of a mode item's text.
+void set_last_character(int item, char character) {
+    const int first = data::menu_table[options_menu].first;
+    const int last = int(std::strlen(ui::menu_text(first + item))) - 1;
+    ui::patch_menu_item(options_menu, item, last, &character, 1);
+}
+
+void choose_mode(int item) {
+    const int old_item = int(state.game_mode) + 1;
+    set_last_character(old_item, ' ');
+    set_last_character(item, check_mark);
+    state.game_mode = GameMode(item - 1);
+}
+
+void choose_word_size() {
+    const int button = ui::message_box(data::scramblet_word_size_question, data::scramblet_word_size_buttons);
+    if (button >= 1 && button <= 5) state.word_size = uint16_t(button - 1);
+}
+
+void run_options_menu() {
+    const int16_t caller_choice = ui::menu_choice;
+    ui::menu_choice = state.options_menu_highlight;
+    ui::show_menu(options_menu);
+    for (;;) {
+        const int16_t before = ui::menu_choice;
+        ui::run_menu();
+        if (ui::menu_choice == -1) {
+            ui::menu_choice = before;  // Esc keeps the highlight that was shown
+            break;
+        }
+        if (ui::menu_choice == 0 || ui::menu_choice == return_item) break;
+        if (ui::menu_choice <= mode_count)
+            choose_mode(ui::menu_choice);
+        else if (ui::menu_choice == word_size_item)
+            choose_word_size();
+        ui::release_ok_button();
+    }
+    state.options_menu_highlight = ui::menu_choice;
+    ui::menu_choice = caller_choice;
+}
+
+void carry_out(int item) {
+    switch (item) {
+    case options:
+        run_options_menu();
+        ui::show_menu(game_menu);
+        break;
+    case help:
+        ui::show_help_page(help_page);
+        ui::release_ok_button();
+        break;
+    case play:
+        run_play_screen();
+        ui::show_menu(game_menu);
+        break;
+    case high_scores:
+        services::show_high_scores(data::scramblet_high_scores_title, services::game_scramblet, false, 0);
+        ui::release_ok_button();
+        break;
+    case quit:
+        shell::confirm_quit();
+        ui::release_ok_button();
+        break;
+    default: break;
+    }
+}
+
+}  // namespace
+
+void run_scramblet_menu() { ui::run_game_menu(game_menu, main_menu, state.main_menu_highlight, carry_out); }
 
 }  // namespace scramblet
