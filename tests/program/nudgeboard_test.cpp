@@ -195,4 +195,47 @@ TEST(NudgeboardProgram, SolvedGameScoresPlayTimeOnly) {
     EXPECT_EQ(table.text(26, 10, 22), "2.                    ");
 }
 
+TEST(NudgeboardProgram, ColourMenuSamplesAndCheckMark) {
+    // Menu 10: bar column 27, item 1 on row 7; the samples at columns 33-34, and the
+    // check mark ends the item (column 49 on the mix item, 42 on "Blue").
+    ProgramRun run("nudge_colours");
+    ASSERT_EQ(run.run(enter_game + "key c\nkey c\nidle\ncells menu.bin\nkey 2\nkey 2\nidle\ncells chosen.bin\n"
+                                   "key r\nkey r\nidle\n" + enter_play + "cells play.bin\nkey q\nidle\n"
+                                   "key c\nkey c\nidle\ncells again.bin\n"),
+              0)
+        << run.errors();
+    const Cells menu = read_cells(run, "menu.bin");
+    EXPECT_EQ(menu.text(29, 7, 4), "1) -");
+    for (int k = 1; k <= 8; ++k) {
+        EXPECT_EQ(menu.ch(33, 6 + k), 0x08) << k;
+        EXPECT_EQ(menu.attr(33, 6 + k), 0x70 | (k - 1)) << k;
+        EXPECT_EQ(menu.attr(34, 6 + k), 0x70 | (k - 1)) << k;
+    }
+    EXPECT_EQ(menu.text(29, 15, 21), "Use a Mix of Colors \xFB");
+    const Cells chosen = read_cells(run, "chosen.bin");
+    EXPECT_EQ(chosen.ch(49, 15), ' ');
+    EXPECT_EQ(chosen.ch(42, 8), 0xFB);
+    EXPECT_EQ(chosen.attr(30, 7), 0x7F);  // item 1 keeps its colours
+    const Cells play = read_cells(run, "play.bin");
+    for (int v = 0; v < 8; ++v) EXPECT_EQ(play.attr(32 + 5 * (v % 3) + 2, 9 + 3 * (v / 3)), 0x1F) << v;
+    const Cells again = read_cells(run, "again.bin");  // the mark stays where it was put
+    EXPECT_EQ(again.ch(42, 8), 0xFB);
+    EXPECT_EQ(again.ch(49, 15), ' ');
+}
+
+TEST(NudgeboardProgram, ANewSizeDiscardsTheGameTheSameSizeKeepsIt) {
+    ProgramRun run("nudge_size_change");
+    ASSERT_EQ(run.run(enter_game + enter_play + "key n\nidle\ncells dealt.bin\nkey q\nidle\n" + size_keys(3) + enter_play +
+                      "cells same.bin\nkey q\nidle\n" + size_keys(4) + enter_play + "cells other.bin\n"),
+              0)
+        << run.errors();
+    const Cells dealt = read_cells(run, "dealt.bin");
+    const Cells same = read_cells(run, "same.bin");
+    EXPECT_EQ(same.text(4, 1, 11), "In Progress");
+    EXPECT_EQ(board_of(same, geometries[0]), board_of(dealt, geometries[0]));
+    const Cells other = read_cells(run, "other.bin");
+    EXPECT_EQ(other.text(4, 1, 11), "Not Started");
+    EXPECT_EQ(board_of(other, geometries[1]), ordered(4));
+}
+
 }  // namespace
