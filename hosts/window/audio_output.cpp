@@ -6,24 +6,26 @@ namespace {
 
 constexpr int sample_rate_hz = 48000;
 constexpr Uint16 buffer_samples = 512;
-// Sound is played this long after the machine made it: enough to cover the device's
-// buffers and a late callback, short enough to feel immediate.
+// Sound is played this long after the machine made it: enough to cover opening the
+// device, its buffers and a late callback, short enough to feel immediate.
 constexpr machine::MachineTime latency = machine::pit_hz * 60 / 1000;
 // Drift between the sound card's clock and the steady clock beyond this is corrected.
 constexpr machine::MachineTime drift_limit = machine::pit_hz * 40 / 1000;
-// Silence for this long stops the device.
-constexpr uint64_t quiet_seconds_before_pause = 2;
+// Silence for this long closes the device.
+constexpr uint64_t quiet_seconds_before_stop = 2;
+
+machine::MachineTime behind(machine::MachineTime now) { return now > latency ? now - latency : 0; }
 
 }  // namespace
 
-AudioOutput::AudioOutput(std::function<machine::MachineTime()> clock, std::function<void()> went_quiet)
-    : clock_(std::move(clock)), went_quiet_(std::move(went_quiet)) {}
+AudioOutput::AudioOutput(std::function<machine::MachineTime()> clock, std::function<void(Need)> ask_window)
+    : clock_(std::move(clock)), ask_window_(std::move(ask_window)) {}
 
 AudioOutput::~AudioOutput() {
     if (device_ != 0) SDL_CloseAudioDevice(device_);
 }
 
-bool AudioOutput::open() {
+bool AudioOutput::open_device() {
     SDL_AudioSpec want{};
     want.freq = sample_rate_hz;
     want.format = AUDIO_S16SYS;
@@ -34,8 +36,63 @@ bool AudioOutput::open() {
     SDL_AudioSpec have{};
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (device_ == 0) return false;
-    wave_.emplace(uint32_t(have.freq));
-    return true;  // paused until the speaker first sounds
+    std::lock_guard lock(mutex_);
+    if (!wave_ || wave_->rate_hz() != uint32_t(have.freq)) wave_.emplace(uint32_t(have.freq));
+    return true;
+}
+
+bool AudioOutput::probe() {
+    available_ = open_device();
+    if (available_) {
+        SDL_CloseAudioDevice(device_);
+        device_ = 0;
+    }
+    std::lock_guard lock(mutex_);
+    usable_ = available_;
+    return available_;
+}
+
+void AudioOutput::start() {
+    if (!available_ || device_ != 0) return;
+    if (!open_device()) {
+        std::lock_guard lock(mutex_);
+        requested_ = false;
+        return;  // the device went away: stay silent until the next sound asks again
+    }
+    {
+        std::lock_guard lock(mutex_);
+        started_at_ = behind(clock_());
+        samples_since_start_ = 0;
+        quiet_samples_ = 0;
+        quiet_reported_ = false;
+        active_ = true;
+        requested_ = false;
+    }
+    SDL_PauseAudioDevice(device_, 0);
+}
+
+void AudioOutput::stop_if_quiet() {
+    if (device_ == 0) return;
+    {
+        std::lock_guard lock(mutex_);
+        if (!quiet_reported_ || !wave_->quiet()) return;
+        active_ = false;
+    }
+    // Joins the audio thread; the callback only ever waits for mutex_, not held here.
+    SDL_CloseAudioDevice(device_);
+    device_ = 0;
+}
+
+void AudioOutput::speaker_changed(machine::MachineTime when, bool sounding, uint16_t divisor) {
+    bool ask = false;
+    {
+        std::lock_guard lock(mutex_);
+        if (!usable_ || (!active_ && !sounding)) return;  // a closed device is silent already
+        wave_->add({when, sounding, divisor});
+        quiet_samples_ = 0;
+        if (!active_ && !requested_) ask = requested_ = true;
+    }
+    if (ask && ask_window_) ask_window_(Need::start);
 }
 
 void AudioOutput::callback(void* self, Uint8* stream, int length_bytes) {
@@ -46,63 +103,21 @@ void AudioOutput::callback(void* self, Uint8* stream, int length_bytes) {
 void AudioOutput::fill(int16_t* out, size_t count) {
     bool report = false;
     {
-        std::lock_guard lock(wave_mutex_);
+        std::lock_guard lock(mutex_);
         const uint32_t rate = wave_->rate_hz();
-        next_sample_time_ = started_at_ + samples_since_start_ * machine::pit_hz / rate;
+        machine::MachineTime next = started_at_ + samples_since_start_ * machine::pit_hz / rate;
         // Keep the sound card's clock tied to the machine's.
-        const machine::MachineTime now = clock_();
-        const machine::MachineTime wanted = now > latency ? now - latency : 0;
-        const machine::MachineTime off = next_sample_time_ > wanted ? next_sample_time_ - wanted : wanted - next_sample_time_;
-        if (off > drift_limit) {
-            started_at_ = wanted;
+        const machine::MachineTime wanted = behind(clock_());
+        if ((next > wanted ? next - wanted : wanted - next) > drift_limit) {
+            started_at_ = next = wanted;
             samples_since_start_ = 0;
-            next_sample_time_ = wanted;
         }
-        wave_->render(next_sample_time_, out, count);
+        wave_->render(next, out, count);
         samples_since_start_ += count;
-        if (wave_->quiet()) quiet_samples_ += count;
-        else quiet_samples_ = 0;
-        report = quiet_samples_ >= quiet_seconds_before_pause * rate && !quiet_reported_.exchange(true);
+        quiet_samples_ = wave_->quiet() ? quiet_samples_ + count : 0;
+        if (quiet_samples_ >= quiet_seconds_before_stop * rate && !quiet_reported_) report = quiet_reported_ = true;
     }
-    if (report && went_quiet_) went_quiet_();
-}
-
-// Both callers hold control_mutex_.
-void AudioOutput::start_locked_device() {
-    {
-        std::lock_guard lock(wave_mutex_);
-        const machine::MachineTime now = clock_();
-        started_at_ = now > latency ? now - latency : 0;
-        samples_since_start_ = 0;
-        quiet_samples_ = 0;
-        quiet_reported_ = false;
-    }
-    running_ = true;
-    SDL_PauseAudioDevice(device_, 0);
-}
-
-void AudioOutput::speaker_changed(machine::MachineTime when, bool sounding, uint16_t divisor) {
-    if (device_ == 0) return;
-    std::lock_guard control(control_mutex_);
-    if (!running_ && !sounding) return;  // a stopped device is silent already
-    {
-        std::lock_guard lock(wave_mutex_);
-        wave_->add({when, sounding, divisor});
-        quiet_samples_ = 0;
-    }
-    if (!running_ && sounding) start_locked_device();
-}
-
-void AudioOutput::pause_if_quiet() {
-    if (device_ == 0) return;
-    std::lock_guard control(control_mutex_);
-    {
-        std::lock_guard lock(wave_mutex_);
-        if (!wave_->quiet() || !quiet_reported_) return;
-    }
-    // The device lock SDL takes here is never held together with wave_mutex_ by us.
-    SDL_PauseAudioDevice(device_, 1);
-    running_ = false;
+    if (report && ask_window_) ask_window_(Need::stop);
 }
 
 }  // namespace window

@@ -1,11 +1,10 @@
 // audio_output.h: the PC speaker through the sound card. The machine's speaker
-// changes are played a fixed latency after their machine time; the device runs only
-// while there is something to hear, so an idle program costs no audio work.
+// changes are played a fixed latency after their machine time. The device is open
+// only while there is something to hear: a quiet program costs no audio work at all.
 #pragma once
 
 #include <SDL.h>
 
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -17,38 +16,41 @@ namespace window {
 
 class AudioOutput {
 public:
-    // `clock` gives the machine's present time (any thread); `went_quiet` is called
-    // from the audio thread when the output has been silent a while (must not block).
-    AudioOutput(std::function<machine::MachineTime()> clock, std::function<void()> went_quiet);
+    enum class Need { start, stop };
+    // `clock` gives the machine's present time (any thread). `ask_window` asks the
+    // window thread to call start() or stop_if_quiet(); it must not block.
+    AudioOutput(std::function<machine::MachineTime()> clock, std::function<void(Need)> ask_window);
     ~AudioOutput();
     AudioOutput(const AudioOutput&) = delete;
     AudioOutput& operator=(const AudioOutput&) = delete;
 
-    // False when no device opened: the run is silent.
-    bool open();
+    // Window thread: whether a device opens at all (false: the run is silent).
+    bool probe();
+    void start();
+    void stop_if_quiet();
+
     // Program thread.
     void speaker_changed(machine::MachineTime when, bool sounding, uint16_t divisor);
-    // Window thread, after went_quiet: stops the device if it is still quiet.
-    void pause_if_quiet();
 
 private:
     static void callback(void* self, Uint8* stream, int length_bytes);
     void fill(int16_t* out, size_t count);
-    void start_locked_device();
+    bool open_device();
 
     std::function<machine::MachineTime()> clock_;
-    std::function<void()> went_quiet_;
-    SDL_AudioDeviceID device_ = 0;
-    std::optional<SquareWave> wave_;
+    std::function<void(Need)> ask_window_;
+    SDL_AudioDeviceID device_ = 0;  // window thread only
+    bool available_ = false;        // window thread only
 
-    std::mutex control_mutex_;  // serialises starting and stopping the device
-    std::mutex wave_mutex_;     // the wave and its clock, shared with the audio thread
-    bool running_ = false;
-    machine::MachineTime next_sample_time_ = 0;
-    uint64_t samples_since_start_ = 0;
+    std::mutex mutex_;  // everything below, shared with the program and audio threads
+    std::optional<SquareWave> wave_;
+    bool usable_ = false;
+    bool active_ = false;     // the device is open and playing
+    bool requested_ = false;  // a start is on its way to the window thread
     machine::MachineTime started_at_ = 0;
+    uint64_t samples_since_start_ = 0;
     uint64_t quiet_samples_ = 0;
-    std::atomic<bool> quiet_reported_{false};
+    bool quiet_reported_ = false;
 };
 
 }  // namespace window

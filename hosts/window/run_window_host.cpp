@@ -28,7 +28,7 @@ constexpr auto stop_grace = std::chrono::seconds(1);
 // How long a key that types a character waits for the host's text of it.
 constexpr auto text_wait = std::chrono::milliseconds(20);
 
-enum class Wake : Sint32 { frame_ready, program_ended, audio_quiet };
+enum class Wake : Sint32 { frame_ready, program_ended, audio_needed, audio_quiet };
 
 class EventLoop {
 public:
@@ -123,7 +123,8 @@ void EventLoop::handle(const SDL_Event& event) {
         switch (Wake(event.user.code)) {
             case Wake::frame_ready: frame_ready(); break;
             case Wake::program_ended: ended_ = true; break;
-            case Wake::audio_quiet: audio_.pause_if_quiet(); break;
+            case Wake::audio_needed: audio_.start(); break;
+            case Wake::audio_quiet: audio_.stop_if_quiet(); break;
         }
         return;
     }
@@ -262,12 +263,14 @@ int run_window_host(const hosts::Options& options, machine::ProgramEntry entry) 
     int status = 1;
     {
         std::unique_ptr<WindowHost> host;
-        AudioOutput audio([&host] { return host->now(); }, [wake_event] { push_wake(wake_event, Wake::audio_quiet); });
+        AudioOutput audio([&host] { return host->now(); }, [wake_event](AudioOutput::Need need) {
+            push_wake(wake_event, need == AudioOutput::Need::start ? Wake::audio_needed : Wake::audio_quiet);
+        });
         host = std::make_unique<WindowHost>([wake_event] { push_wake(wake_event, Wake::frame_ready); },
                                             [&audio](machine::MachineTime when, bool sounding, uint16_t divisor) {
                                                 audio.speaker_changed(when, sounding, divisor);
                                             });
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || !audio.open())
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || !audio.probe())
             std::cerr << "tangloo: no sound device (" << SDL_GetError() << "); running silently\n";
 
         WindowView view;
