@@ -2,6 +2,7 @@
 #include "machine/dos/short_names.h"
 
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace machine::dos_names {
@@ -92,10 +93,14 @@ std::vector<std::string> assign_short_names(const std::vector<std::string>& sort
         std::string name = upper(sorted_host_names[i]);
         if (taken.insert(name).second) names[i] = std::move(name);
     }
+    // Each stem goes on from its last number: the numbers below it are taken for
+    // good, so this gives the smallest free number without trying them all again.
+    std::unordered_map<std::string, unsigned> next_number;
     for (size_t i = 0; i < sorted_host_names.size(); ++i) {
         if (!names[i].empty()) continue;
         const AliasStem stem = alias_stem(sorted_host_names[i]);
-        for (unsigned number = 1; number <= max_alias_number; ++number) {
+        unsigned& number = next_number.try_emplace(stem.base + "." + stem.extension, 1).first->second;
+        for (; number <= max_alias_number; ++number) {
             std::string alias = make_alias(stem, number);
             if (taken.insert(alias).second) {
                 names[i] = std::move(alias);
