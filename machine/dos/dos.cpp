@@ -124,7 +124,9 @@ struct Dos::State {
     // upper-case host name that nothing on the host uses yet.
     static std::optional<fs::path> writable_file(const FileTarget& target) {
         if (target.entry) {
-            if (target.entry->is_directory()) return std::nullopt;
+            // DOS denies access to directories and to files marked read-only.
+            const uint8_t refused = pc::dos::attribute::directory | pc::dos::attribute::read_only;
+            if (target.entry->attributes & refused) return std::nullopt;
             return target.host_path();
         }
         const fs::path path = target.host_path();
@@ -169,7 +171,7 @@ bool Dos::exists(std::string_view path) {
 
 bool Dos::remove(std::string_view path) {
     const auto target = state_->locate_file(path, Report::critical_error);
-    if (!target || !target->entry || target->entry->is_directory()) return false;
+    if (!target || !target->entry || !State::writable_file(*target)) return false;
     std::error_code error;
     return fs::remove(target->host_path(), error) && !error;
 }

@@ -85,12 +85,17 @@ TEST_F(DosTest, ReplaceRenamesInOneStepOrKeepsTheOldFile) {
     fs::create_directories(c() / "DIR");
     map_drive(3);
     write_file(c() / "NEXT.TMP", "next");
-    for (const char* target : {"DIR", "D:\\HISCORES", "NOPE\\HISCORES", "BAD NAME"})
+    write_file(c() / "RO.TXT", "kept");
+    fs::permissions(c() / "RO.TXT", fs::perms::owner_read);
+    EXPECT_FALSE(dos().remove("RO.TXT"));
+    EXPECT_FALSE(dos().create("RO.TXT").has_value());
+    for (const char* target : {"DIR", "RO.TXT", "D:\\HISCORES", "NOPE\\HISCORES", "BAD NAME"})
         EXPECT_FALSE(dos().replace("NEXT.TMP", target)) << target;
     EXPECT_FALSE(dos().replace("MISSING.TMP", "HISCORES"));
     EXPECT_FALSE(dos().replace("DIR", "HISCORES"));
     EXPECT_EQ(read_host(c() / "hiscores"), "new");
     EXPECT_EQ(read_host(c() / "NEXT.TMP"), "next");
+    EXPECT_EQ(read_host(c() / "RO.TXT"), "kept");
 
     // A new target name is made in upper case.
     EXPECT_TRUE(dos().replace("next.tmp", "fresh.dat"));
