@@ -1,0 +1,9 @@
+// jigsaw_state.cpp: the puzzle lives for the whole run, starting on grid 0 with nothing loaded.
+#include "games/jigsaw/jigsaw_state.h"
+
+namespace jigsaw {
+
+JigsawPuzzle puzzle{};
+int16_t menu_highlight = 0;
+
+}  // namespace jigsaw
