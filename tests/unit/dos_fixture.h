@@ -66,8 +66,12 @@ protected:
     }
 
     static std::string read_host(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        std::error_code error;
+        const auto size = fs::file_size(path, error);
+        if (error) return "<absent>";
+        std::string text(size, '\0');
+        std::ifstream(path, std::ios::binary).read(text.data(), std::streamsize(text.size()));
+        return text;
     }
 
     // Every match of a search, in the order DOS gives them.
