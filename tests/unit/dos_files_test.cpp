@@ -2,6 +2,7 @@
 // names for new files, replace, and memory blocks.
 #include <numeric>
 
+#include "machine/dos/file_handles.h"
 #include "tests/unit/dos_fixture.h"
 
 namespace dos_test {
@@ -136,6 +137,23 @@ TEST_F(DosTest, MemoryBlocksAreFirstFitInConventionalMemory) {
     EXPECT_FALSE(d.allocate(1).has_value());
     EXPECT_TRUE(d.free(*b));
     EXPECT_EQ(d.allocate(0x10), b);
+}
+
+}  // namespace
+}  // namespace dos_test
+
+namespace dos_test {
+namespace {
+
+// A full disk shows in the count of the write that hit it (writes are unbuffered).
+TEST(DosFileHandles, AFullDiskGivesAShortWrite) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this host";
+    machine::FileHandles files;
+    const auto handle = files.open("/dev/full", machine::FileHandles::Mode::create);
+    ASSERT_TRUE(handle.has_value());
+    const std::array<uint8_t, 100> data{};
+    EXPECT_EQ(files.write(*handle, data), 0);
+    files.close(*handle);
 }
 
 }  // namespace
