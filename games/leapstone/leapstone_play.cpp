@@ -116,7 +116,11 @@ Command handle_key(uint16_t key) {
 
 // The board cell under the pointer: 0 none, 1 a peg, 2 a hole.
 int mouse_to_cell(int column, int row, Cell& cell) {
+    // With the pointer hidden, so that a driver that draws it into video memory
+    // does not change the colours read back.
+    ui::mouse_hide();
     const uint16_t screen_cell = ui::read_cell(column, row);
+    ui::mouse_show();
     if ((screen_cell & 0xFF) != bullet) return 0;
     if (!screen_to_cell(board_geometry(state.size()), column, row, cell)) return 0;
     return (screen_cell >> 8 & 0x0F) != 0 ? 1 : 2;
