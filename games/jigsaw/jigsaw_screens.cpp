@@ -3,7 +3,6 @@
 
 #include "games/jigsaw/jigsaw_graphics.h"
 #include "games/jigsaw/jigsaw_grid.h"
-#include "pc/memory.h"
 #include "pc/mouse_driver.h"
 #include "ui/cursor.h"
 #include "ui/input.h"
@@ -14,8 +13,6 @@ namespace {
 // Where the Hercules card shows the picture inside its 720 x 348 screen.
 constexpr int hercules_left = 200;
 constexpr int hercules_top = 72;
-constexpr uint8_t tandy_mode = 0x09;
-constexpr uint8_t monochrome_mode = 0x07;
 }  // namespace
 
 void open_picture_screen() {
@@ -32,8 +29,8 @@ void close_picture_screen() {
 
 void read_picture_pointer(int& x, int& y, int& buttons) {
     if (!ui::mouse_present()) return;
-    const uint8_t mode = pc::peek8(pc::bda::video_mode);
-    if (mode == monochrome_mode) {
+    const Adapter adapter = current_adapter();
+    if (adapter == Adapter::hercules) {
         // The Hercules card keeps the text-mode byte while it shows graphics, and
         // its driver counts screen pixels.
         const auto status = pc::mouse_driver::read_status();
@@ -43,7 +40,7 @@ void read_picture_pointer(int& x, int& y, int& buttons) {
     } else {
         ui::mouse_read_scaled(x, y, buttons);
         // Mode 09h has 320 pixels across a 640-wide driver screen too.
-        if (mode == tandy_mode) x /= 2;
+        if (adapter == Adapter::tandy) x /= 2;
     }
     if (x < 0) x = 0;
     if (y < 0) y = 0;
@@ -52,7 +49,7 @@ void read_picture_pointer(int& x, int& y, int& buttons) {
 }
 
 void fit_pointer_to_picture() {
-    if (pc::peek8(pc::bda::video_mode) != monochrome_mode) return;
+    if (current_adapter() != Adapter::hercules) return;
     ui::mouse_set_limits(hercules_left, hercules_left + picture_width - 1, hercules_top,
                          hercules_top + picture_height - 1);
 }
