@@ -89,6 +89,7 @@ private:
 
     SelectorState state_;
     Result result_ = Result::none;
+    int buttons_held_ = 0;  // as the last mouse read saw them
 };
 
 bool Dialog::current_path(std::string& path) {
@@ -278,6 +279,7 @@ void Dialog::drag_thumb() {
 void Dialog::take_mouse() {
     int column = 0, row = 0, buttons = 0;
     ui::mouse_read(column, row, buttons);
+    buttons_held_ = buttons;
     if (buttons != ui::button_left) return;
     const int count = state_.list.count();
     if (row == layout::button_row && column >= layout::ok_first_column && column <= layout::ok_last_column) {
@@ -463,10 +465,10 @@ FileSelectorResult Dialog::run(char* path) {
         }
     }
     if (result_ != Result::disk_error) {
-        for (;;) {
-            int column = 0, row = 0, buttons = 0;
-            ui::mouse_read(column, row, buttons);
-            if (buttons == 0) break;
+        // Only a button seen held is waited for; a key that closes the dialog needs no extra poll.
+        while (buttons_held_ != 0) {
+            int column = 0, row = 0;
+            ui::mouse_read(column, row, buttons_held_);
         }
     } else {
         // A drive without a disk must not stay current, or the dialog could never open again.
