@@ -1,0 +1,86 @@
+// file_selector_handler_test.cpp: the file selector puts back the critical-error
+// handler and the transfer area it found, whether it is cancelled or meets a drive
+// without a disk, so the program's own disk-error flag works afterwards.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "games/jigsaw/file_selector.h"
+#include "machine/keymap.h"
+#include "pc/dos.h"
+#include "pc/interrupts.h"
+#include "tests/support/test_machine.h"
+#include "ui/timer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SelectorMachine {
+    explicit SelectorMachine(const std::string& name) : directory(fs::temp_directory_path() / ("tangloo-selector-" + name)) {
+        fs::remove_all(directory);
+        fs::create_directories(directory);
+        std::ofstream(directory / "ONE.TXT") << "1";
+    }
+    ~SelectorMachine() { fs::remove_all(directory); }
+
+    machine::MachineConfig config() const {
+        machine::MachineConfig c;
+        c.drives[2] = directory;
+        return c;
+    }
+
+    // Types the keys one at a time whenever the program waits for input.
+    static void type_on_waits(test_support::TestMachine& m, std::vector<const char*> keys) {
+        auto next = std::make_shared<size_t>(0);
+        m.host().on_sleep = [&m, keys, next](machine::SleepReason reason) {
+            if (reason == machine::SleepReason::waiting_for_input && *next < keys.size())
+                m.host().input.push_back(*machine::parse_key(keys[(*next)++]));
+        };
+    }
+
+    fs::path directory;
+};
+
+TEST(FileSelectorHandler, CancelAndDiskErrorPutTheProgramHandlerBack) {
+    struct Case {
+        std::vector<const char*> keys;
+        jigsaw::FileSelectorResult expected;
+    } cases[] = {
+        {{"Esc"}, jigsaw::FileSelectorResult::cancel},
+        {{"Down", "Enter"}, jigsaw::FileSelectorResult::disk_error},  // [A] has no disk
+        {{"Down", "Down", "Down", "Down", "Enter"}, jigsaw::FileSelectorResult::ok},  // ONE.TXT
+    };
+    for (const auto& c : cases) {
+        SelectorMachine setup("handler");
+        test_support::TestMachine m(setup.config());
+        ui::install_critical_error_handler(ui::critical_error_flag);
+        const pc::FarPtr program_handler = pc::get_vector(pc::vector::critical_error);
+        uint8_t area[64] = {};
+        pc::dos::set_transfer_area(area);
+        SelectorMachine::type_on_waits(m, c.keys);
+
+        char path[jigsaw::file_path_bytes];
+        EXPECT_EQ(jigsaw::choose_file("*.*", path), c.expected);
+        char chosen[jigsaw::file_path_bytes + 1];
+        const bool named = jigsaw::take_chosen_path(path, chosen);
+        if (c.expected == jigsaw::FileSelectorResult::ok) {
+            EXPECT_STREQ(chosen, "C:\\ONE.TXT");
+        } else {
+            EXPECT_FALSE(named);
+        }
+        EXPECT_EQ(pc::get_vector(pc::vector::critical_error), program_handler);
+        EXPECT_EQ(pc::dos::transfer_area(), area);
+        EXPECT_EQ(pc::dos::current_drive(), 2);
+
+        ui::critical_error_flag = 0;
+        EXPECT_FALSE(pc::dos::open_for_reading("A:\\ANY.TXT"));
+        EXPECT_EQ(ui::critical_error_flag, 1);  // the program's flag, not the dialog's
+    }
+}
+
+}  // namespace
