@@ -130,28 +130,29 @@ int other_button(int button) { return (button + 1) % 4; }
 
 TEST(EchoetteProgram, TurnsGrowTheLimitReachesItsFloorAndTimeRunsOut) {
     const std::string before = enter_menu + enter_play;
-    const std::vector<int> sequence = learn_sequence(before, 9);
-    ASSERT_EQ(sequence.size(), 9u);
+    const std::vector<int> sequence = learn_sequence(before, 10);
+    ASSERT_EQ(sequence.size(), 10u);
     for (int b : sequence) EXPECT_LT(b, 4);
 
     ProgramRun run("echoette-floor");
     std::string script = before + "key e\nidle\ncells t1.bin\n";
-    for (size_t t = 1; t < 9; ++t) script += answers(sequence, t) + "cells t" + std::to_string(t + 1) + ".bin\n";
-    // The ninth limit is the floor of 54 ticks: not over after 52, over after 56.
+    for (size_t t = 1; t < 10; ++t) script += answers(sequence, t) + "cells t" + std::to_string(t + 1) + ".bin\n";
+    // The ninth turn reached the floor of 54 ticks and the tenth stays there: not over
+    // after 52 ticks, over after 56.
     script += "wait 52\ncells before.bin\nwait 4\ncells after.bin\n";
     ASSERT_EQ(run.run(script), 0) << run.errors();
-    for (int t = 1; t <= 9; ++t) {
+    for (int t = 1; t <= 10; ++t) {
         const Cells c = read_cells(run, "t" + std::to_string(t) + ".bin");
-        EXPECT_EQ(count_panel(c), std::to_string(t) + "    ") << "turn " << t;
+        EXPECT_EQ(count_panel(c), (std::to_string(t) + "    ").substr(0, 5)) << "turn " << t;
         // 90 - 4t ticks in whole seconds: 4 up to the fourth turn, then 3.
         EXPECT_EQ(delay_panel(c), t <= 4 ? "4    " : "3    ") << "turn " << t;
         EXPECT_EQ(c.text(4, 4, 11), "In Progress");
     }
     EXPECT_FALSE(high_scores_shown(read_cells(run, "before.bin")));
-    // Too slow in the ninth turn: eight sequences were repeated.
+    // Too slow in the tenth turn: nine sequences were repeated.
     const Cells after = read_cells(run, "after.bin");
     ASSERT_TRUE(high_scores_shown(after));
-    EXPECT_EQ(after.text(50, 9, 1), "8");
+    EXPECT_EQ(after.text(50, 9, 1), "9");
     EXPECT_EQ(after.attr(29, 9), 0x3F);  // the name is being typed in the first place
     EXPECT_EQ(after.attr(28, 9), 0x0F);  // under the cursor
 }
