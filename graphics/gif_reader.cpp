@@ -1,0 +1,214 @@
+// gif_reader.cpp: GIF header, colour tables, image descriptor and the LZW decoder.
+//
+// Damaged files: a code above the next free table slot, a minimum code size outside
+// 1-11, the end of the file or a zero-length sub-block before the end code all end
+// the decoding; the rows decoded by then stay. Every table index is below 4096 and the
+// string stack holds the longest chain the table can form, so no input reads or
+// writes outside the tables.
+#include "graphics/gif_reader.h"
+
+#include <array>
+#include <span>
+
+namespace graphics {
+namespace {
+
+constexpr int max_code_bits = 12;
+constexpr int table_size = 1 << max_code_bits;
+constexpr uint8_t extension_introducer = 0x21;
+constexpr uint8_t descriptor_local_table = 0x80;
+constexpr uint8_t descriptor_interlaced = 0x40;
+
+uint16_t little16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
+
+// Where decoded pixels go: rows of `width` pixels, in the order of the four interlace
+// passes when the image is interlaced; only the 320 x 200 picture area is stored.
+class PixelSink {
+public:
+    PixelSink(Picture& target, int width, int height, bool interlaced)
+        : target_(target), width_(width), height_(height), interlaced_(interlaced) {
+        start_row();
+    }
+
+    void put(uint8_t value) {
+        if (row_pixels_ != nullptr && column_ < picture_width) row_pixels_[column_] = value;
+        if (++column_ >= width_) next_row();
+    }
+
+private:
+    static constexpr std::array<int, 4> pass_start = {0, 4, 2, 1};
+    static constexpr std::array<int, 4> pass_step = {8, 8, 4, 2};
+
+    void start_row() {
+        column_ = 0;
+        const bool stored = pass_ < 4 && row_ >= 0 && row_ < picture_height;
+        row_pixels_ = stored ? target_.pixels.data() + size_t(row_) * picture_width : nullptr;
+    }
+
+    void next_row() {
+        if (!interlaced_) {
+            if (row_ < picture_height) ++row_;  // later rows are not stored anyway
+        } else {
+            row_ += pass_step[size_t(pass_)];
+            while (row_ >= height_ && pass_ < 4) {
+                if (++pass_ < 4) row_ = pass_start[size_t(pass_)];
+            }
+        }
+        start_row();
+    }
+
+    Picture& target_;
+    int width_;
+    int height_;
+    bool interlaced_;
+    int row_ = 0;
+    int pass_ = 0;
+    int column_ = 0;
+    uint8_t* row_pixels_ = nullptr;
+};
+
+struct LzwTables {
+    std::array<uint16_t, table_size> prefix{};
+    std::array<uint8_t, table_size> suffix{};
+    std::array<uint8_t, table_size + 1> stack{};
+};
+
+// Codes packed least significant bit first across the data sub-blocks.
+class CodeReader {
+public:
+    explicit CodeReader(ByteSource& source) : source_(source) {}
+
+    // The next code of `code_bits` bits, or -1 when the data has ended.
+    int next(int code_bits) {
+        while (bit_count_ < code_bits) {
+            const int byte = next_data_byte();
+            if (byte < 0) return -1;
+            bits_ |= uint32_t(byte) << bit_count_;
+            bit_count_ += 8;
+        }
+        const int code = int(bits_ & ((1u << code_bits) - 1));
+        bits_ >>= code_bits;
+        bit_count_ -= code_bits;
+        return code;
+    }
+
+private:
+    int next_data_byte() {
+        if (block_left_ == 0) {
+            const int length = source_.next_byte();
+            if (length <= 0) return -1;  // end of file, or the terminator before the end code
+            block_left_ = length;
+        }
+        --block_left_;
+        return source_.next_byte();
+    }
+
+    ByteSource& source_;
+    uint32_t bits_ = 0;
+    int bit_count_ = 0;
+    int block_left_ = 0;
+};
+
+void decode_image(ByteSource& source, PixelSink& sink) {
+    const int minimum_bits = source.next_byte();
+    if (minimum_bits < 1 || minimum_bits >= max_code_bits) return;
+    static LzwTables tables;
+    auto& prefix = tables.prefix;
+    auto& suffix = tables.suffix;
+    auto& stack = tables.stack;
+
+    CodeReader codes(source);
+    const int clear_code = 1 << minimum_bits;
+    const int end_code = clear_code + 1;
+    const int first_free = clear_code + 2;
+    int code_bits = minimum_bits + 1;
+    int next_free = first_free;
+    int top_slot = 1 << code_bits;
+    int previous = 0;
+    int first_character = 0;
+
+    for (;;) {
+        int c = codes.next(code_bits);
+        if (c < 0 || c == end_code) return;
+        if (c == clear_code) {
+            code_bits = minimum_bits + 1;
+            next_free = first_free;
+            top_slot = 1 << code_bits;
+            do c = codes.next(code_bits);
+            while (c == clear_code);
+            if (c < 0 || c == end_code) return;
+            if (c >= next_free) c = 0;
+            previous = first_character = c;
+            sink.put(uint8_t(c));
+            continue;
+        }
+        int code = c;
+        size_t depth = 0;
+        if (code >= next_free) {
+            if (code > next_free) return;  // not a code the encoder can have sent
+            code = previous;
+            stack[depth++] = uint8_t(first_character);
+        }
+        // Each entry's prefix is an older entry, so the chain ends within the table.
+        while (code >= first_free) {
+            stack[depth++] = suffix[size_t(code)];
+            code = prefix[size_t(code)];
+        }
+        stack[depth++] = uint8_t(code);
+        if (next_free < top_slot) {
+            first_character = code;
+            suffix[size_t(next_free)] = uint8_t(code);
+            prefix[size_t(next_free)] = uint16_t(previous);
+            ++next_free;
+            previous = c;
+        }
+        if (next_free >= top_slot && code_bits < max_code_bits) {
+            top_slot <<= 1;
+            ++code_bits;
+        }
+        while (depth > 0) sink.put(stack[--depth]);
+    }
+}
+
+// A colour table of `entries` colours into the palette; 6-bit on VGA.
+void read_colour_table(ByteSource& source, Picture& target, int entries, VideoAdapter adapter) {
+    const auto table = std::span(target.palette).first(size_t(entries) * 3);
+    source.read(table);
+    if (adapter == VideoAdapter::vga)
+        for (uint8_t& component : table) component = uint8_t(component >> 2);
+    target.colour_count = uint16_t(entries);
+}
+
+// Extension blocks (comments, graphic control) before the image are passed over.
+int skip_extensions(ByteSource& source) {
+    int byte = source.next_byte();
+    while (byte == extension_introducer) {
+        source.next_byte();  // label
+        for (int length = source.next_byte(); length > 0; length = source.next_byte()) source.skip(uint64_t(length));
+        byte = source.next_byte();
+    }
+    return byte;
+}
+
+}  // namespace
+
+int decode_gif(ByteSource& source, Picture& target, VideoAdapter adapter) {
+    std::array<uint8_t, 13> header{};
+    source.read(header);
+    read_colour_table(source, target, 1 << ((header[10] & 7) + 1), adapter);
+
+    skip_extensions(source);  // the image separator itself is not tested
+    std::array<uint8_t, 9> descriptor{};
+    source.read(descriptor);
+    target.width = little16(&descriptor[4]);
+    target.height = little16(&descriptor[6]);
+    const uint8_t flags = descriptor[8];
+    if (flags & descriptor_local_table) read_colour_table(source, target, 1 << ((flags & 7) + 1), adapter);
+    target.source_format = source_format::gif;
+
+    PixelSink sink(target, target.width, target.height, (flags & descriptor_interlaced) != 0);
+    decode_image(source, sink);
+    return 0;
+}
+
+}  // namespace graphics
