@@ -1,5 +1,6 @@
 // start_up.cpp: bringing the program up, in the order the services depend on.
 #include "games/leapstone/leapstone_menu.h"
+#include "graphics/video_adapter.h"
 #include "services/high_scores.h"
 #include "services/sound.h"
 #include "shell/shell.h"
@@ -16,7 +17,8 @@ char start_directory[ui::start_directory_bytes] = {};
 
 void start_up_board() { leapstone::reset_board_at_start(); }
 
-void select_video_adapter() {}
+// The result is not needed here: the adapter layer keeps its choice for the run.
+void select_video_adapter() { graphics::select_adapter(adapter_choice); }
 
 void start_up() {
     services::load_high_scores();  // before the critical-error handler, as it always was
