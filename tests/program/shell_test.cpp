@@ -35,6 +35,14 @@ TEST(Shell, TitleScreen) {
     EXPECT_EQ(highlighted_item(c), 0);  // no item highlighted at first
 }
 
+TEST(Shell, MonochromeMachineShowsTheMenusOnItsOwnScreen) {
+    ProgramRun run("mono");
+    ASSERT_EQ(run.run("key e\nidle\ncells c.bin\n", {"--machine-adapter", "hercules", "--no-mouse"}), 0) << run.errors();
+    const auto c = read_cells(run, "c.bin");
+    EXPECT_EQ(c.text(32, 5, 17), "Tangloo Main Menu");
+    EXPECT_EQ(highlighted_item(c), 4);
+}
+
 TEST(Shell, KeysMoveTheHighlight) {
     struct Case {
         const char* keys;
