@@ -1,6 +1,7 @@
 // jigsaw_graphics.cpp: the Jigsaw's picture operations, passed on to the adapter layer.
 #include "games/jigsaw/jigsaw_graphics.h"
 
+#include "graphics/picture_loading.h"
 #include "graphics/video_adapter.h"
 
 namespace jigsaw {
@@ -22,8 +23,12 @@ void swap_piece_rects(int x1, int y1, int x2, int y2, int width, int height) {
 
 void xor_pixel(int x, int y) { graphics::xor_pixel(uint16_t(x), uint16_t(y)); }
 
-// Until the file layer is in place nothing can be chosen and nothing is written.
-int load_picture_file(uint16_t&, PieceMap&) { return load_nothing_chosen; }
-int save_puzzle_file(const uint16_t&, const PieceMap&) { return -1; }
+int load_picture_file(uint16_t& difficulty, PieceMap& piece_map) {
+    return graphics::load_picture_file(difficulty, piece_map);
+}
+
+int save_puzzle_file(const uint16_t& difficulty, const PieceMap& piece_map) {
+    return graphics::save_puzzle_file(difficulty, piece_map);
+}
 
 }  // namespace jigsaw

@@ -18,7 +18,7 @@ void show_piece(int src_x, int src_y, int dst_x, int dst_y, int width, int heigh
 void swap_piece_rects(int x1, int y1, int x2, int y2, int width, int height);
 void xor_pixel(int x, int y);
 
-// Results of loading a picture file.
+// Results of loading a picture file (any other value counts as an unusable file).
 constexpr int load_ok = 0;
 constexpr int load_unrecognised = -1;
 constexpr int load_nothing_chosen = -2;
