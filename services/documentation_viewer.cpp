@@ -2,6 +2,7 @@
 // and by the words of its status line.
 #include <span>
 
+#include "pc/memory.h"
 #include "services/documentation.h"
 #include "services/documentation_pager.h"
 #include "shell/shell.h"
@@ -42,8 +43,8 @@ constexpr StatusButton status_buttons[] = {
     {5, 12, PagerAction::quit, 0},
 };
 
+// The button under the pointer in `ui::mouse` while exactly the left button is held.
 const StatusButton* held_status_button() {
-    ui::read_mouse_state();
     if (ui::mouse.buttons != ui::button_left || ui::mouse.row != status_row) return nullptr;
     for (const StatusButton& button : status_buttons)
         if (ui::mouse.column >= button.first_column && ui::mouse.column <= button.last_column) return &button;
@@ -65,6 +66,17 @@ bool apply(PagerAction action, PagerPosition& position) {
     return false;
 }
 
+// The pause after a status-line button acts. It keeps reading the mouse, whose polls
+// let the machine sleep until the next tick, and leaves the keys waiting for the pager.
+void pause_after_button(int ticks) {
+    if (!ui::mouse_present()) {
+        ui::wait_ticks(ticks);
+        return;
+    }
+    const uint16_t start = pc::peek16(pc::bda::tick_count);
+    while (uint16_t(pc::peek16(pc::bda::tick_count) - start) < ticks) ui::read_mouse_state();
+}
+
 void show_page(std::span<const uint8_t> text, int top) {
     draw_page(text, top, ui::work_image);
     ui::mouse_hide();
@@ -83,16 +95,24 @@ void view_documentation() {
 
     PagerPosition position{0, count_lines(text)};
     show_page(text, position.top);
+    bool mouse_just_read = false;
     for (bool done = false; !done;) {
         const int top_before = position.top;
-        if (ui::key_ready()) {
-            done = apply(key_action(ui::read_key()), position);
-        } else if (const StatusButton* button = held_status_button()) {
+        if (!mouse_just_read) ui::read_mouse_state();
+        mouse_just_read = false;
+        // While a button is held the pass goes straight on to its pause, whose last
+        // reading of the mouse serves the next pass: holding an arrow scrolls one line
+        // every tick.
+        if (const StatusButton* button = held_status_button()) {
             done = apply(button->action, position);
             if (!done && position.top != top_before) show_page(text, position.top);
-            if (button->pause_ticks > 0) ui::wait_ticks(button->pause_ticks);
+            if (!done && button->pause_ticks > 0) {
+                pause_after_button(button->pause_ticks);
+                mouse_just_read = true;
+            }
             continue;
         }
+        if (ui::key_ready()) done = apply(key_action(ui::read_key()), position);
         if (!done && position.top != top_before) show_page(text, position.top);
     }
 
