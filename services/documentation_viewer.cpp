@@ -98,7 +98,14 @@ void view_documentation() {
     bool mouse_just_read = false;
     for (bool done = false; !done;) {
         const int top_before = position.top;
-        if (!mouse_just_read) ui::read_mouse_state();
+        if (!mouse_just_read) {
+            if (ui::key_ready()) {
+                done = apply(key_action(ui::read_key()), position);
+                if (!done && position.top != top_before) show_page(text, position.top);
+                continue;
+            }
+            ui::read_mouse_state();
+        }
         mouse_just_read = false;
         // While a button is held the pass goes straight on to its pause, whose last
         // reading of the mouse serves the next pass: holding an arrow scrolls one line
@@ -110,10 +117,7 @@ void view_documentation() {
                 pause_after_button(button->pause_ticks);
                 mouse_just_read = true;
             }
-            continue;
         }
-        if (ui::key_ready()) done = apply(key_action(ui::read_key()), position);
-        if (!done && position.top != top_before) show_page(text, position.top);
     }
 
     ui::dos_free(block);
