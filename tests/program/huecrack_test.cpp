@@ -2,7 +2,9 @@
 // colour and place keys, the options, saving and loading.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -164,6 +166,33 @@ TEST(HuecrackProgram, WinningShowsTheSolutionAndOffersTheScore) {
     EXPECT_EQ(after.text(4, 4, 11), " Game Won  ");
     EXPECT_EQ(pegs(after, 4, 1), "bbbb..");
     for (int p = 0; p < 4; ++p) EXPECT_EQ(after.attr(5, t + 2 * (p + 1)), g.hidden[size_t(p)]);
+}
+
+TEST(HuecrackProgram, HiddenColoursComeFromTheFirstOfTheSet) {
+    // Eight colours, three places: only the first four colours of the set are hidden.
+    ProgramRun run("huecrack_hidden");
+    std::string script = enter_menu + "key d\nkey d\nidle\nkey n\nkey n\nidle\nkey e\nidle\nkey r\nkey r\nidle\n" + play;
+    constexpr int games = 24;
+    for (int i = 0; i < games; ++i) script += "key n\nwait 80\nkey s\nidle\ncells g" + std::to_string(i) + ".bin\n";
+    ASSERT_EQ(run.run(script), 0) << run.errors();
+    std::set<uint8_t> seen;
+    const Cells first = read_cells(run, "g0.bin");
+    std::vector<uint8_t> set;
+    for (int i = 0; i < 8; ++i) set.push_back(first.attr(64 + 3 * (i % 4), 3 + 2 * (i / 4)));
+    EXPECT_EQ(std::set<uint8_t>(set.begin(), set.end()).size(), 8u);
+    for (int i = 0; i < games; ++i) {
+        const Cells c = read_cells(run, "g" + std::to_string(i) + ".bin");
+        std::set<uint8_t> row;
+        for (int p = 0; p < 3; ++p) {
+            const uint8_t colour = c.attr(5, top_row(3) + 2 * (p + 1));
+            ASSERT_EQ(c.ch(5, top_row(3) + 2 * (p + 1)), 0x08);
+            EXPECT_NE(std::find(set.begin(), set.begin() + 4, colour), set.begin() + 4) << "game " << i;
+            row.insert(colour);
+            seen.insert(colour);
+        }
+        EXPECT_EQ(row.size(), 3u);
+    }
+    EXPECT_EQ(seen.size(), 4u);
 }
 
 TEST(HuecrackProgram, ColourAndPlaceKeysWrap) {
