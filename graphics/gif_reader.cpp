@@ -16,6 +16,7 @@ namespace {
 constexpr int max_code_bits = 12;
 constexpr int table_size = 1 << max_code_bits;
 constexpr uint8_t extension_introducer = 0x21;
+constexpr uint8_t screen_global_table = 0x80;
 constexpr uint8_t descriptor_local_table = 0x80;
 constexpr uint8_t descriptor_interlaced = 0x40;
 
@@ -195,7 +196,10 @@ int skip_extensions(ByteSource& source) {
 int decode_gif(ByteSource& source, Picture& target, VideoAdapter adapter) {
     std::array<uint8_t, 13> header{};
     source.read(header);
-    read_colour_table(source, target, 1 << ((header[10] & 7) + 1), adapter);
+    // A file may carry only local tables; then nothing follows the header here.
+    const int global_entries = 1 << ((header[10] & 7) + 1);
+    if (header[10] & screen_global_table) read_colour_table(source, target, global_entries, adapter);
+    else target.colour_count = uint16_t(global_entries);
 
     skip_extensions(source);  // the image separator itself is not tested
     std::array<uint8_t, 9> descriptor{};
