@@ -3,6 +3,7 @@
 // time and high score kept across a restart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <map>
@@ -236,6 +237,32 @@ TEST(NudgeboardProgram, ANewSizeDiscardsTheGameTheSameSizeKeepsIt) {
     const Cells other = read_cells(run, "other.bin");
     EXPECT_EQ(other.text(4, 1, 11), "Not Started");
     EXPECT_EQ(board_of(other, geometries[1]), ordered(4));
+}
+
+// The loudest sample of a recording (16-bit mono after the 44-byte header).
+int loudest(const std::vector<uint8_t>& wav) {
+    int peak = 0;
+    for (size_t i = 44; i + 1 < wav.size(); i += 2) {
+        const int sample = int16_t(uint16_t(wav[i] | wav[i + 1] << 8));
+        peak = std::max(peak, sample < 0 ? -sample : sample);
+    }
+    return peak;
+}
+
+TEST(NudgeboardProgram, ASlideBuzzesUnlessSoundIsOff) {
+    const std::string slide = enter_game + enter_play + "audio slide.wav\nkey Down\nidle\nwait 10\n";
+    ProgramRun run("nudge_sound");
+    ASSERT_EQ(run.run(slide), 0) << run.errors();
+    const auto wav = run.read_file("slide.wav");
+    ASSERT_GT(wav.size(), 44u);
+    EXPECT_GT(loudest(wav), 0);
+
+    ProgramRun quiet("nudge_quiet");
+    ASSERT_EQ(quiet.run("key t\nkey t\nidle\n" + slide + "cells c.bin\n"), 0) << quiet.errors();
+    const auto quiet_wav = quiet.read_file("slide.wav");
+    ASSERT_GT(quiet_wav.size(), 44u);
+    EXPECT_EQ(loudest(quiet_wav), 0);
+    EXPECT_EQ(board_of(read_cells(quiet, "c.bin"), geometries[0]), "01234.675");  // the slide was made
 }
 
 }  // namespace
