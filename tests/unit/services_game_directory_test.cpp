@@ -1,0 +1,128 @@
+// services_game_directory_test.cpp: the player's game directory: where it is, and how
+// it is filled from the shipped copy without touching the player's own files.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "hosts/game_directory.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+fs::path fresh_root(const std::string& name) {
+    const fs::path root = fs::temp_directory_path() / ("tangloo-gamedir-" + std::to_string(getpid())) / name;
+    fs::remove_all(root);
+    fs::create_directories(root);
+    return root;
+}
+void write(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+std::string read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Sets an environment variable for the life of the object.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value) setenv(name, value, 1);
+        else unsetenv(name);
+    }
+    ~ScopedEnvironment() {
+        if (old_) setenv(name_, old_->c_str(), 1);
+        else unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(GameDirectory, WhereThePlayersDirectoryIs) {
+    {
+        ScopedEnvironment data("XDG_DATA_HOME", "/data/home");
+        ScopedEnvironment home("HOME", "/home/player");
+        EXPECT_EQ(hosts::player_game_directory(), fs::path("/data/home/tangloo"));
+    }
+    {
+        ScopedEnvironment data("XDG_DATA_HOME", "relative/ignored");
+        ScopedEnvironment home("HOME", "/home/player");
+        EXPECT_EQ(hosts::player_game_directory(), fs::path("/home/player/.local/share/tangloo"));
+    }
+    {
+        ScopedEnvironment data("XDG_DATA_HOME", nullptr);
+        ScopedEnvironment home("HOME", nullptr);
+        EXPECT_FALSE(hosts::player_game_directory());
+    }
+}
+
+TEST(GameDirectory, ShippedCopiesBesideABuildAndAnInstall) {
+    const fs::path root = fresh_root("shipped");
+    write(root / "build" / "game" / "GAMEDOCS.DOC", "built");
+    write(root / "prefix" / "share" / "tangloo" / "GAMEDOCS.DOC", "installed");
+    fs::create_directories(root / "prefix" / "bin");
+    EXPECT_EQ(hosts::shipped_game_directories(root / "build" / "tangloo"),
+              std::vector<fs::path>{(root / "build" / "game").lexically_normal()});
+    EXPECT_EQ(hosts::shipped_game_directories(root / "prefix" / "bin" / "tangloo"),
+              std::vector<fs::path>{(root / "prefix" / "share" / "tangloo").lexically_normal()});
+    EXPECT_TRUE(hosts::shipped_game_directories(root / "elsewhere" / "tangloo").empty());
+    EXPECT_TRUE(hosts::shipped_game_directories({}).empty());
+}
+
+TEST(GameDirectory, FillsWhatIsMissingAndNeverOverwrites) {
+    const fs::path root = fresh_root("fill");
+    const fs::path shipped = root / "shipped";
+    write(shipped / "GAMEDOCS.DOC", "manual v2");
+    write(shipped / "PICTURES" / "ONE.GIF", "one");
+    write(shipped / "PICTURES" / "TWO.GIF", "two");
+    write(shipped / "PICTURES" / "MORE" / "THREE.PCX", "three");
+    write(shipped / "HISCORES", "not copied");
+
+    const fs::path player = root / "player" / "tangloo";
+    ASSERT_TRUE(hosts::fill_game_directory(player, {shipped}));
+    EXPECT_EQ(read(player / "GAMEDOCS.DOC"), "manual v2");
+    EXPECT_EQ(read(player / "PICTURES" / "MORE" / "THREE.PCX"), "three");
+    EXPECT_FALSE(fs::exists(player / "HISCORES")) << "the scores are the player's own";
+
+    // The player's own files and changes stay as they are; only what is gone comes back.
+    write(player / "HISCORES", "scores");
+    write(player / "PICTURES" / "ONE.GIF", "edited");
+    fs::remove(player / "PICTURES" / "TWO.GIF");
+    write(shipped / "GAMEDOCS.DOC", "manual v3");
+    ASSERT_TRUE(hosts::fill_game_directory(player, {shipped, root / "missing"}));
+    EXPECT_EQ(read(player / "HISCORES"), "scores");
+    EXPECT_EQ(read(player / "PICTURES" / "ONE.GIF"), "edited");
+    EXPECT_EQ(read(player / "PICTURES" / "TWO.GIF"), "two");
+    EXPECT_EQ(read(player / "GAMEDOCS.DOC"), "manual v2");
+
+    // A file standing where the directory should be is reported, not overwritten.
+    write(root / "blocked", "a file");
+    EXPECT_FALSE(hosts::fill_game_directory(root / "blocked", {shipped}));
+    EXPECT_EQ(read(root / "blocked"), "a file");
+}
+
+TEST(GameDirectory, ARunWithoutDirUsesThePlayersDirectory) {
+    const fs::path root = fresh_root("default");
+    {
+        ScopedEnvironment data("XDG_DATA_HOME", root.c_str());
+        EXPECT_EQ(hosts::default_game_directory("tangloo"), (root / "tangloo").string());
+        EXPECT_TRUE(fs::is_directory(root / "tangloo"));
+    }
+    {
+        ScopedEnvironment data("XDG_DATA_HOME", nullptr);
+        ScopedEnvironment home("HOME", nullptr);
+        EXPECT_EQ(hosts::default_game_directory("tangloo"), ".");
+    }
+}
+
+}  // namespace
