@@ -56,7 +56,8 @@ private:
     bool mouse_;
     bool ended_ = false;
 
-    std::optional<machine::KeyStroke> pending_key_;
+    std::optional<machine::KeyStroke> pending_key_;       // sent as it is when no text comes
+    std::optional<machine::KeyStroke> pending_text_key_;  // takes the text's character
     Clock::time_point pending_key_until_{};
     uint8_t shift_flags_ = 0;
     uint8_t buttons_ = 0;
@@ -183,9 +184,15 @@ void EventLoop::key_down(const SDL_KeyboardEvent& key) {
     }
     const auto stroke = stroke_of(scancode, modifiers);
     if (!stroke) return;
-    if (types_character(*stroke)) {
+    // Right Alt is AltGr on many layouts: if the key then types a character it is
+    // that character, not an Alt combination; without text it stays Alt.
+    const auto without_alt_gr = stroke_of(scancode, Uint16(modifiers & ~(KMOD_RALT | KMOD_MODE)));
+    const bool alt_gr = (modifiers & (KMOD_RALT | KMOD_MODE)) && !(modifiers & KMOD_LALT) && without_alt_gr &&
+                        types_character(*without_alt_gr);
+    if (types_character(*stroke) || alt_gr) {
         // The host layout may type something else on this key: wait for its text.
         pending_key_ = stroke;
+        pending_text_key_ = alt_gr ? without_alt_gr : stroke;
         pending_key_until_ = Clock::now() + text_wait;
         return;
     }
@@ -196,8 +203,11 @@ void EventLoop::text_input(const SDL_TextInputEvent& text) {
     const auto character = cp437_of_text(text.text);
     if (pending_key_) {
         machine::KeyStroke stroke = *pending_key_;
+        if (character) {
+            stroke = *pending_text_key_;
+            stroke.code = uint16_t((stroke.code & 0xFF00) | *character);
+        }
         pending_key_.reset();
-        if (character) stroke.code = uint16_t((stroke.code & 0xFF00) | *character);
         host_.push_input(stroke);
         return;
     }
