@@ -128,6 +128,31 @@ TEST(ServicesDocumentation, KeysDoNotLeakIntoTheMenu) {
     EXPECT_EQ(highlighted_item(menu), read_item);
 }
 
+TEST(ServicesDocumentation, EmptyAndOversizedManuals) {
+    {
+        ProgramRun run("doc-empty");
+        run.write_text("GAMEDOCS.DOC", "");
+        ASSERT_EQ(run.run(open_pager + "key End\nkey PgDn\nidle\ncells page.bin\nkey Esc\nidle\nidle\ncells menu.bin\n"), 0)
+            << run.errors();
+        EXPECT_EQ(trimmed(read_cells(run, "page.bin").row(0)), "");
+        EXPECT_EQ(read_cells(run, "page.bin").attr(0, 24), 0x1F);
+        EXPECT_EQ(read_cells(run, "menu.bin").text(32, 5, 17), "Tangloo Main Menu");
+    }
+    {
+        // 70000 bytes: more than one read takes; the pager shows the first 65535 of them.
+        ProgramRun run("doc-huge");
+        std::string text;
+        for (int i = 0; text.size() < 70000; ++i) text += "Line " + std::to_string(i) + "\r\n";
+        run.write_text("GAMEDOCS.DOC", text);
+        ASSERT_EQ(run.run(open_pager + "cells first.bin\nkey End\nidle\ncells end.bin\n"), 0) << run.errors();
+        EXPECT_EQ(top_line(read_cells(run, "first.bin")), 0);
+        const std::string kept = text.substr(0, 65535);
+        int lines = 0;
+        for (char c : kept) lines += c == '\r';
+        EXPECT_EQ(top_line(read_cells(run, "end.bin")), lines - 24);
+    }
+}
+
 TEST(ServicesDocumentation, AMissingManualIsReported) {
     ProgramRun run("doc-missing");
     ASSERT_EQ(run.run("cells before.bin\n" + open_pager + "cells box.bin\nkey o\nidle\ncells after.bin\n"), 0)
