@@ -45,7 +45,8 @@ public:
             if ((buttons_ & both_buttons) == both_buttons) break;
             if (ui::key_ready() != 0 && !handle_key(ui::read_key())) break;
         }
-        ui::wait_mouse_release();
+        // Leaving by Esc with no button down needs no wait (and no extra poll).
+        if ((buttons_ & both_buttons) != 0) ui::wait_mouse_release();
         puzzle_.solved = is_solved(puzzle_);
     }
 

@@ -18,7 +18,8 @@ void view_puzzle(const JigsawPuzzle& puzzle) {
         if (buttons != 0) break;
     }
     ui::discard_keys();
-    ui::wait_mouse_release();
+    // Only a button can still be down; a key needs no wait (and no extra poll).
+    if (buttons != 0) ui::wait_mouse_release();
     close_picture_screen();
 }
 
