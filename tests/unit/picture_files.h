@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "graphics/byte_source.h"
+#include "graphics/pcx_reader.h"
 #include "graphics/picture.h"
 
 namespace picture_test {
