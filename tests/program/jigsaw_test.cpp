@@ -55,17 +55,12 @@ bool shows(const Cells& c, const std::string& text) {
     return false;
 }
 
-// The Jigsaw menu's highlighted item text, read from its grey bar.
+// The highlighted item's text in a menu: the first character on a black background
+// inside the menu's item area.
 std::string highlighted_item(const Cells& c) {
-    for (int row = 0; row < 25; ++row) {
-        const std::string line = c.row(row);
-        const size_t at = line.find("Jigsaw H");
-        (void)at;
-        for (int column = 0; column < 80; ++column)
-            if ((c.attr(column, row) & 0xF0) == 0x00 && c.ch(column, row) != ' ' && column > 28 && column < 52 &&
-                row > 4 && row < 16)
-                return line.substr(size_t(column), 18);
-    }
+    for (int row = 5; row < 16; ++row)
+        for (int column = 29; column < 52; ++column)
+            if ((c.attr(column, row) & 0xF0) == 0x00 && c.ch(column, row) != ' ') return c.text(column, row, 18);
     return "";
 }
 
@@ -184,9 +179,12 @@ TEST_F(JigsawProgram, ScrambleIgnoresEarlyKeysAndStopsOnALaterOne) {
     // A key queued with the choice is in the buffer when the scramble starts: dropped.
     s.add("key c\nkey c\nkey Down\nidle\nwait 30\nkey p\nidle\ncells menu.bin").highlighted('p');
     s.save("S1.JIG");
-    // Six scrambles, each stopped by a key that arrives while its first exchange is
-    // under way: one exchange each.
-    for (int i = 2; i < 8; ++i) s.choose('c').add("key a\nidle").highlighted('a').save("S" + std::to_string(i) + ".JIG");
+    // Six scrambles, each with a button pressed as it starts: seen at the reading
+    // before the first exchange, which still happens, so one exchange each. The
+    // button is still down when the menu returns with the pointer centred, over
+    // "Save Puzzle", which it highlights.
+    for (int i = 2; i < 8; ++i)
+        s.choose('c').add("press left\nidle\nrelease\nidle").highlighted('a').save("S" + std::to_string(i) + ".JIG");
     ASSERT_EQ(run.run(s.text()), 0) << run.errors();
 
     EXPECT_EQ(highlighted_item(read_cells(run, "menu.bin")).substr(0, 11), "Play Jigsaw");
