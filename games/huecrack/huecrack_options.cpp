@@ -57,6 +57,7 @@ void run_huecrack_options() {
         } else if (item == blanks) {
             game.blanks_allowed = uint16_t(1 - (game.blanks_allowed ? 1 : 0));
             ui::patch_menu_item(options_menu, blanks_item, blanks_first_char, blanks_text(), 3);
+            ui::release_ok_button();  // chosen with "O", the Ok button was shown pressed
         } else if (item == colours) {
             const int button = ui::message_box(data::huecrack_colours_question, data::huecrack_colours_buttons);
             if (button >= 1 && button <= 3) game.colour_choice = uint16_t(button - 1);

@@ -152,7 +152,7 @@ Outcome take_left_click(int column, int row) {
     const int n = game.places();
     const int x = column_x(game.current_column);
     const int first_row = place_row(n, 0);
-    if ((column == x || column == x + 1) && row >= first_row && row <= place_row(n, n - 1) &&
+    if (game.current_column < guess_columns && (column == x || column == x + 1) && row >= first_row && row <= place_row(n, n - 1) &&
         (row - first_row) % 2 == 0) {
         select_place((row - first_row) / 2);
         if (game.game_in_progress) place_selected_colour();
