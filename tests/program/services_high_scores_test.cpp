@@ -129,6 +129,14 @@ TEST(ServicesHighScores, ASaveThatCannotBeWrittenKeepsTheOldFile) {
         EXPECT_EQ(run.read_file("c/HISCORES"), file);
     }
     {
+        // A new file that fills the disk at its first write.
+        ProgramRun run("hs-full");
+        run.write_file("HISCORES", file);
+        std::filesystem::create_symlink("/dev/full", run.game_dir() / "HISCORES.NEW");
+        ASSERT_EQ(run.run(quit), 0) << run.errors();
+        EXPECT_EQ(run.read_file("c/HISCORES"), file);
+    }
+    {
         // Without the obstacle the same run writes the cleaned tables.
         ProgramRun run("hs-unblocked");
         run.write_file("HISCORES", file);
