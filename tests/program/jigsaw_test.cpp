@@ -4,6 +4,7 @@
 // loading back, and a new grid on a loaded puzzle.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -90,9 +91,16 @@ TEST_F(JigsawProgram, WithoutAPictureEveryPictureItemSaysSo) {
     s.choose('v').add("cells view.bin\nkey o\nidle");
     s.load("JUNK.TXT").add("cells junk.bin\nkey o\nidle");
     s.load("BIG.PCX").add("cells big.bin\nkey o\nidle");
+    s.load("BAD.JIG").add("cells bad.bin\nkey o\nidle");
     s.choose('p').add("cells play_after.bin\nkey o\nidle");
+    // A puzzle file whose map holds one piece twice.
+    run.write_file("BAD.JIG", puzzle_file(pixels_, 0, exchanged(solved_map(0), 0, 0, 0, 0)));
+    Bytes bad = run.read_file("c/BAD.JIG");
+    bad[64780 + 2] = 0;  // cell (0, 1) claims piece 0 as well
+    run.write_file("BAD.JIG", bad);
     ASSERT_EQ(run.run(s.text()), 0) << run.errors();
     EXPECT_TRUE(shows(read_cells(run, "play.bin"), "No puzzle has"));
+    EXPECT_TRUE(shows(read_cells(run, "bad.bin"), "GIF, PCX, IFF, or"));
     for (const char* name : {"scramble.bin", "save.bin", "view.bin"}) {
         EXPECT_TRUE(shows(read_cells(run, name), "You don't have")) << name;
         EXPECT_TRUE(shows(read_cells(run, name), "a puzzle loaded!")) << name;
@@ -176,6 +184,7 @@ TEST_F(JigsawProgram, ScrambleIgnoresEarlyKeysAndStopsOnALaterOne) {
     put_fixtures(run);
     Script s;
     s.load("FIX.PCX").save("S0.JIG");
+    s.choose('v').add("shot view0.png\nkey Space\nidle\nwait 2");
     // A key queued with the choice is in the buffer when the scramble starts: dropped.
     s.add("key c\nkey c\nkey Down\nidle\nwait 30\nkey p\nidle\ncells menu.bin").highlighted('p');
     s.save("S1.JIG");
@@ -185,8 +194,14 @@ TEST_F(JigsawProgram, ScrambleIgnoresEarlyKeysAndStopsOnALaterOne) {
     // "Save Puzzle", which it highlights.
     for (int i = 2; i < 8; ++i)
         s.choose('c').add("press left\nidle\nrelease\nidle").highlighted('a').save("S" + std::to_string(i) + ".JIG");
+    s.choose('v').add("shot view1.png\nkey Space\nidle\nwait 2");
     ASSERT_EQ(run.run(s.text()), 0) << run.errors();
 
+    // View shows the finished picture whatever the arrangement.
+    // (The shots are stored uncompressed: a picture of many colours holds many byte values.)
+    const Bytes view0 = run.read_file("view0.png");
+    EXPECT_GT(std::set<uint8_t>(view0.begin(), view0.end()).size(), 100u);
+    EXPECT_EQ(run.read_file("view0.png"), run.read_file("view1.png"));
     EXPECT_EQ(highlighted_item(read_cells(run, "menu.bin")).substr(0, 11), "Play Jigsaw");
     const SavedPuzzle s0 = read_saved(run.read_file("c/S0.JIG"));
     const SavedPuzzle s1 = read_saved(run.read_file("c/S1.JIG"));
