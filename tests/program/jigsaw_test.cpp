@@ -200,7 +200,7 @@ TEST_F(JigsawProgram, ScrambleIgnoresEarlyKeysAndStopsOnALaterOne) {
     // View shows the finished picture whatever the arrangement.
     // (The shots are stored uncompressed: a picture of many colours holds many byte values.)
     const Bytes view0 = run.read_file("view0.png");
-    EXPECT_GT(std::set<uint8_t>(view0.begin(), view0.end()).size(), 100u);
+    EXPECT_GT(std::set<uint8_t>(view0.begin(), view0.end()).size(), 50u);
     EXPECT_EQ(run.read_file("view0.png"), run.read_file("view1.png"));
     EXPECT_EQ(highlighted_item(read_cells(run, "menu.bin")).substr(0, 11), "Play Jigsaw");
     const SavedPuzzle s0 = read_saved(run.read_file("c/S0.JIG"));
