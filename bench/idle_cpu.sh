@@ -1,6 +1,7 @@
 #!/bin/sh
 # idle_cpu.sh: what an idle main menu costs. Starts tangloo in a window under Xvfb,
-# waits for the main menu, measures the process's CPU time (user + system, from
+# waits for the main menu (6 s, then until one second passes with at most 10 ms of
+# CPU time), measures the process's CPU time (user + system, from
 # /proc/PID/stat) over 10 seconds, and prints it as a percentage of one core; three
 # runs, the median counts. Goal: at most 1%.
 # Usage: bench/idle_cpu.sh [TANGLOO [GAME_DIR]]   (default build/window/tangloo, a temporary directory)
@@ -21,8 +22,13 @@ one_run() {
     xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
         "$1" --dir "$2" >"$3/log" 2>&1 &
         pid=$!
-        sleep "$4"
         ticks() { awk "{print \$14 + \$15}" "/proc/$pid/stat"; }
+        sleep "$4"
+        # The title and its transition are over once a whole second passes idle.
+        for i in $(seq 1 30); do
+            a=$(ticks); sleep 1; b=$(ticks)
+            [ $((b - a)) -le 1 ] && break
+        done
         before=$(ticks)
         sleep "$5"
         after=$(ticks)

@@ -1,11 +1,32 @@
 // machine_host.cpp: WindowHost's clock, sleep, queues and frame hand-over.
 #include "hosts/window/machine_host.h"
 
+#include <iterator>
+
 namespace window {
 namespace {
 // How long a hidden pointer stays on the screen before the window drops it.
 constexpr auto pointer_hold = std::chrono::milliseconds(60);
 constexpr uint64_t nanoseconds_per_second = 1000000000;
+// Everything of the display hardware and the pointer that the picture depends on, as
+// bytes: a program that hides and shows the pointer, or rewrites a cell with what it
+// held, changes the machine's display version but not the picture.
+void capture_display_state(const machine::VideoState& v, const machine::PointerState& pointer, std::vector<uint8_t>& out) {
+    out.clear();
+    const uint8_t fixed[] = {v.bios_mode, v.hercules.mode_control, v.cursor_row, v.cursor_column, v.cursor_start,
+                             v.cursor_end, uint8_t(v.page_offset_bytes), uint8_t(v.page_offset_bytes >> 8),
+                             uint8_t(pointer.visible), uint8_t(pointer.x), uint8_t(pointer.x >> 8), uint8_t(pointer.y),
+                             uint8_t(pointer.y >> 8), uint8_t(pointer.x_range), uint8_t(pointer.x_range >> 8),
+                             uint8_t(pointer.y_range), uint8_t(pointer.y_range >> 8)};
+    out.insert(out.end(), std::begin(fixed), std::end(fixed));
+    out.insert(out.end(), v.memory.begin(), v.memory.end());
+    out.insert(out.end(), v.dac.begin(), v.dac.end());
+    if (v.planar()) {
+        constexpr size_t shown_plane_bytes = 40 * 200;
+        for (const auto& plane : v.planes) out.insert(out.end(), plane.begin(), plane.begin() + shown_plane_bytes);
+    }
+}
+
 }  // namespace
 
 WindowHost::WindowHost(std::function<void()> wake_window, std::function<void(machine::MachineTime, bool, uint16_t)> speaker)
@@ -55,6 +76,9 @@ void WindowHost::stop_program() {
 
 void WindowHost::present(const machine::DisplaySnapshot& display) {
     if (!display.video) return;
+    capture_display_state(*display.video, display.pointer, next_state_);
+    if (next_state_ == shown_state_) return;  // the same picture: nothing to draw or send
+    shown_state_.swap(next_state_);
     const auto now_real = Clock::now();
     ShownFrame shown;
     shown.plain = machine::render_display(*display.video);

@@ -66,6 +66,8 @@ private:
     bool frame_new_ = false;
 
     // Program thread only.
+    std::vector<uint8_t> shown_state_;  // what decided the last frame handed over
+    std::vector<uint8_t> next_state_;
     machine::PointerState last_shown_pointer_;
     Clock::time_point pointer_hidden_at_{};
     bool pointer_was_visible_ = false;
