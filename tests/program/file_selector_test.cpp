@@ -181,6 +181,21 @@ TEST(FileSelectorProgram, MouseChoosesAFileInASubdirectory) {
     EXPECT_TRUE(refused);
 }
 
+TEST(FileSelectorProgram, TheCurrentDriveEntryLeadsToItsRootAndEmptyOkDoesNothing) {
+    ProgramRun run("selector_drive_root");
+    make_tree(run);
+    ASSERT_EQ(run.run(open_dialog + "click 36 7\nidle\nclick 36 7\nidle\ncells sub.bin\nclick 36 6\nidle\n"
+                                    "click 36 6\nidle\ncells root.bin\nclick 35 18\nwait 3\ncells closed.bin\n"),
+              0)
+        << run.errors();
+    EXPECT_EQ(path_line(read_cells(run, "sub.bin")), "C:\\SUB");
+    EXPECT_EQ(path_line(read_cells(run, "root.bin")), "C:\\");
+    // Ok without a name: the dialog closes and Huecrack does nothing, not even a message.
+    const Cells closed = read_cells(run, "closed.bin");
+    EXPECT_FALSE(dialog_open(closed));
+    for (int row = 0; row < 25; ++row) EXPECT_EQ(closed.row(row).find("That file"), std::string::npos);
+}
+
 TEST(FileSelectorProgram, AltKeysAndMarks) {
     ProgramRun run("selector_alt");
     make_tree(run);

@@ -363,6 +363,24 @@ TEST(HuecrackProgram, FilesThatAreNotSavedGamesChangeNothing) {
     EXPECT_EQ(pegs(after, 3, 0), "bbw...");
 }
 
+TEST(HuecrackProgram, TheSolutionKeyEndsTheGameButLeavesTheStatus) {
+    SavedGame g;
+    g.hidden = {red, green, blue, 0, 0};
+    g.column = 3;
+    ProgramRun run("huecrack_solution");
+    run.write_file("G.SAV", g.bytes());
+    ASSERT_EQ(run.run(enter_menu + load("G.SAV") + play + "key s\nidle\ncells shown.bin\nkey Space\nkey Enter\nidle\n"
+                      "cells after.bin\nkey q\nidle\nkey s\nkey s\nidle\ncells message.bin\n"),
+              0)
+        << run.errors();
+    const Cells shown = read_cells(run, "shown.bin");
+    EXPECT_EQ(shown.text(4, 4, 11), "In Progress");
+    EXPECT_EQ(shown.attr(5, top_row(3) + 2), red);
+    const Cells after = read_cells(run, "after.bin");
+    EXPECT_EQ(after.bytes, shown.bytes);  // nothing placed, nothing submitted
+    EXPECT_TRUE(screen_has(read_cells(run, "message.bin"), "that you can save!"));
+}
+
 TEST(HuecrackProgram, SavingWithoutAGameSaysSo) {
     ProgramRun run("huecrack_nothing");
     ASSERT_EQ(run.run(enter_menu + "key s\nkey s\nidle\ncells m.bin\nkey o\nidle\ncells menu.bin\n"), 0)
