@@ -113,6 +113,7 @@ void enter_name(HighScoreEntry& entry, int row) {
 
 void show_high_scores(const char* title, int game, bool is_new, uint16_t score) {
     if (game < 0 || game >= games) return;
+    if (!title) title = "";
     int place = 0;
     if (is_new) {
         const int slot = qualifying_slot(high_score_table, game, score);
