@@ -146,9 +146,10 @@ TEST_F(JigsawProgram, UnsolvedPlayFailsWithoutOfferAndSoundOffIsSilent) {
     Script s;
     s.load("ONE.JIG");
     s.choose('p').add("audio fail.wav\nkey Esc\nidle\nwait 30\ncells after.bin\nwait 80\naudio none.wav");
-    // Sound off from the main menu, then play and an exchange: not a sound anywhere.
+    // Sound off from the main menu, then play, two exchanges and a failed end: not a
+    // sound anywhere.
     s.choose('m').add("key t\nkey t\nidle\nkey j\nkey j\nidle").highlighted('m');
-    s.choose('p').add("key Right\nkey Down\nkey Enter\nidle\nkey Esc\nidle\nwait 40\naudio done.wav");
+    s.choose('p').add("key Right\nkey Down\nkey Enter\nkey Right\nkey Enter\nidle\nkey Esc\nidle\nwait 40\naudio done.wav");
     ASSERT_EQ(run.run(s.text()), 0) << run.errors();
     const Cells after = read_cells(run, "after.bin");
     EXPECT_FALSE(shows(after, "00:55:52"));  // the table's built-in times
