@@ -126,8 +126,8 @@ void Dialog::read_list() {
     state_.list.clear_directory_groups();
     state_.name.home_cursor();
     const uint8_t* record = pc::dos::transfer_area();
-    const auto name_of = [record] {
-        static char name[entry_chars + 1];
+    char name[entry_chars + 1] = {};
+    const auto name_of = [record, &name] {
         std::memcpy(name, record + pc::dos::search_name_offset, entry_chars);
         name[entry_chars] = '\0';
         return static_cast<const char*>(name);
