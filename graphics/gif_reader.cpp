@@ -7,6 +7,7 @@
 // writes outside the tables.
 #include "graphics/gif_reader.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -34,6 +35,16 @@ public:
     void put(uint8_t value) {
         if (row_pixels_ != nullptr && column_ < picture_width) row_pixels_[column_] = value;
         if (++column_ >= width_) next_row();
+    }
+
+    // Room for `count` pixels in a row of the picture, or nullptr when they would not
+    // all be stored side by side (then they go one at a time through put).
+    uint8_t* reserve(int count) {
+        if (row_pixels_ == nullptr || column_ + count > width_ || column_ + count > picture_width) return nullptr;
+        uint8_t* at = row_pixels_ + column_;
+        column_ += count;
+        if (column_ >= width_) next_row();
+        return at;
     }
 
 private:
@@ -71,6 +82,7 @@ private:
 struct LzwTables {
     std::array<uint16_t, table_size> prefix{};
     std::array<uint8_t, table_size> suffix{};
+    std::array<uint16_t, table_size> length{};  // of each code's string
     std::array<uint8_t, table_size + 1> stack{};
 };
 
@@ -82,9 +94,8 @@ public:
     // The next code of `code_bits` bits, or -1 when the data has ended.
     int next(int code_bits) {
         while (bit_count_ < code_bits) {
-            const int byte = next_data_byte();
-            if (byte < 0) return -1;
-            bits_ |= uint32_t(byte) << bit_count_;
+            if (at_ == filled_ && !next_block()) return -1;
+            bits_ |= uint32_t(block_[at_++]) << bit_count_;
             bit_count_ += 8;
         }
         const int code = int(bits_ & ((1u << code_bits) - 1));
@@ -94,20 +105,21 @@ public:
     }
 
 private:
-    int next_data_byte() {
-        if (block_left_ == 0) {
-            const int length = source_.next_byte();
-            if (length <= 0) return -1;  // end of file, or the terminator before the end code
-            block_left_ = length;
-        }
-        --block_left_;
-        return source_.next_byte();
+    // The end of the file, or the terminator before the end code, ends the data.
+    bool next_block() {
+        const int length = source_.next_byte();
+        if (length <= 0) return false;
+        filled_ = source_.read(std::span(block_).first(size_t(length)));
+        at_ = 0;
+        return filled_ > 0;
     }
 
     ByteSource& source_;
+    std::array<uint8_t, 255> block_{};
+    size_t filled_ = 0;
+    size_t at_ = 0;
     uint32_t bits_ = 0;
     int bit_count_ = 0;
-    int block_left_ = 0;
 };
 
 void decode_image(ByteSource& source, PixelSink& sink) {
@@ -117,6 +129,7 @@ void decode_image(ByteSource& source, PixelSink& sink) {
     auto& prefix = tables.prefix;
     auto& suffix = tables.suffix;
     auto& stack = tables.stack;
+    auto& length = tables.length;
 
     CodeReader codes(source);
     const int clear_code = 1 << minimum_bits;
@@ -127,6 +140,7 @@ void decode_image(ByteSource& source, PixelSink& sink) {
     int top_slot = 1 << code_bits;
     int previous = 0;
     int first_character = 0;
+    std::fill(length.begin(), length.begin() + first_free, uint16_t{1});
 
     for (;;) {
         int c = codes.next(code_bits);
@@ -144,22 +158,39 @@ void decode_image(ByteSource& source, PixelSink& sink) {
             continue;
         }
         int code = c;
-        size_t depth = 0;
+        int extra = -1;  // a last pixel after the string of `code`
         if (code >= next_free) {
             if (code > next_free) return;  // not a code the encoder can have sent
             code = previous;
-            stack[depth++] = uint8_t(first_character);
+            extra = first_character;
         }
-        // Each entry's prefix is an older entry, so the chain ends within the table.
-        while (code >= first_free) {
-            stack[depth++] = suffix[size_t(code)];
-            code = prefix[size_t(code)];
+        const int string_length = length[size_t(code)];
+        const int count = string_length + (extra >= 0 ? 1 : 0);
+        // The string is written from its end back to its first pixel; each entry's
+        // prefix is an older entry, so the chain ends within the table.
+        if (uint8_t* out = sink.reserve(count)) {
+            if (extra >= 0) out[string_length] = uint8_t(extra);
+            uint8_t* at = out + string_length - 1;
+            while (code >= first_free) {
+                *at-- = suffix[size_t(code)];
+                code = prefix[size_t(code)];
+            }
+            *at = uint8_t(code);
+        } else {
+            size_t depth = 0;
+            if (extra >= 0) stack[depth++] = uint8_t(extra);
+            while (code >= first_free) {
+                stack[depth++] = suffix[size_t(code)];
+                code = prefix[size_t(code)];
+            }
+            stack[depth++] = uint8_t(code);
+            while (depth > 0) sink.put(stack[--depth]);
         }
-        stack[depth++] = uint8_t(code);
         if (next_free < top_slot) {
             first_character = code;
             suffix[size_t(next_free)] = uint8_t(code);
             prefix[size_t(next_free)] = uint16_t(previous);
+            length[size_t(next_free)] = uint16_t(length[size_t(previous)] + 1);
             ++next_free;
             previous = c;
         }
@@ -167,7 +198,6 @@ void decode_image(ByteSource& source, PixelSink& sink) {
             top_slot <<= 1;
             ++code_bits;
         }
-        while (depth > 0) sink.put(stack[--depth]);
     }
 }
 
