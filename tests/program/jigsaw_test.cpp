@@ -115,7 +115,7 @@ TEST_F(JigsawProgram, FreshPictureIsSolvedAndItsTimeEntersTheTable) {
     put_fixtures(run);
     Script s;
     s.load("FIX.PCX").add("audio start.wav");
-    s.choose('p').add("wait 40\naudio end.wav\nkey Esc\nidle\nwait 30\ncells offer.bin\ntype Ada\nkey Enter\nidle");
+    s.choose('p').add("wait 50\naudio end.wav\nkey Esc\nidle\nwait 30\ncells offer.bin\ntype Ada\nkey Enter\nidle");
     s.add("key q\nkey q\nidle\nkey y\nidle");
     ASSERT_EQ(run.run(s.text()), 0) << run.errors();
     const Cells offer = read_cells(run, "offer.bin");
@@ -131,12 +131,12 @@ TEST_F(JigsawProgram, FreshPictureIsSolvedAndItsTimeEntersTheTable) {
     ASSERT_EQ(end.size(), 4u);
     for (int hz : end) EXPECT_TRUE(hz > 240 && hz < 320) << hz;
 
-    // The play time (about 40 ticks) is the Jigsaw's first score, with the name typed.
+    // The play time (about 50 ticks) is the Jigsaw's first score, with the name typed.
     const Bytes hiscores = run.read_file("c/HISCORES");
     ASSERT_EQ(hiscores.size(), 660u);
     const uint16_t ticks = uint16_t(hiscores[0] | hiscores[1] << 8);
-    EXPECT_GE(ticks, 38);
-    EXPECT_LE(ticks, 44);
+    EXPECT_GE(ticks, 48);
+    EXPECT_LE(ticks, 54);
     EXPECT_NE(std::string(hiscores.begin(), hiscores.end()).find("Ada"), std::string::npos);
 }
 
@@ -145,7 +145,8 @@ TEST_F(JigsawProgram, UnsolvedPlayFailsWithoutOfferAndSoundOffIsSilent) {
     run.write_file("ONE.JIG", puzzle_file(pixels_, 0, exchanged(solved_map(0), 0, 0, 1, 1)));
     Script s;
     s.load("ONE.JIG");
-    s.choose('p').add("audio fail.wav\nkey Esc\nidle\nwait 30\ncells after.bin\nwait 80\naudio none.wav");
+    s.choose('p').add("wait 50\naudio buzz.wav\nkey Right\nkey Enter\nidle\nwait 10\naudio fail.wav\nkey Esc\nidle\nwait 30\n"
+                      "cells after.bin\nwait 80\naudio none.wav");
     // Sound off from the main menu, then play, two exchanges and a failed end: not a
     // sound anywhere.
     s.choose('m').add("key t\nkey t\nidle\nkey j\nkey j\nidle").highlighted('m');
@@ -154,6 +155,10 @@ TEST_F(JigsawProgram, UnsolvedPlayFailsWithoutOfferAndSoundOffIsSilent) {
     const Cells after = read_cells(run, "after.bin");
     EXPECT_FALSE(shows(after, "00:55:52"));  // the table's built-in times
     EXPECT_TRUE(shows(after, "Jigsaw Menu"));
+    // An exchange that leaves the puzzle unsolved buzzes low.
+    const auto buzz = first_sound(run.read_file("buzz.wav"), 3);
+    ASSERT_EQ(buzz.size(), 3u);
+    for (int hz : buzz) EXPECT_TRUE(hz > 0 && hz < 300) << hz;
     const auto fail = first_sound(run.read_file("fail.wav"), 4);
     ASSERT_EQ(fail.size(), 4u);
     for (int hz : fail) EXPECT_TRUE(hz > 850 && hz < 1050) << hz;
