@@ -6,7 +6,7 @@
 
 namespace jigsaw {
 
-Adapter current_adapter() { return static_cast<Adapter>(graphics::selected_adapter()); }
+Adapter current_adapter() { return graphics::selected_adapter(); }
 void enter_graphics() { graphics::enter_graphics(); }
 void show_picture(bool set_palette) { graphics::show_picture(set_palette ? 1 : 0); }
 void set_display_palette() { graphics::set_display_palette(); }

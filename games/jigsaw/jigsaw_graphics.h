@@ -5,10 +5,11 @@
 #include <cstdint>
 
 #include "games/jigsaw/jigsaw_model.h"
+#include "graphics/video_adapter.h"
 
 namespace jigsaw {
 
-enum class Adapter : uint8_t { hercules = 0, cga = 1, ega = 2, tandy = 3, vga = 4 };
+using Adapter = graphics::VideoAdapter;
 Adapter current_adapter();
 
 void enter_graphics();
