@@ -34,8 +34,9 @@ uint32_t expected_colour(VideoAdapter adapter, uint32_t file_colour) {
         }
         case VideoAdapter::hercules: return file_colour == 0 ? 0 : machine::mono_normal;
         case VideoAdapter::ega:
-        case VideoAdapter::tandy: return file_colour;  // the sixteen standard colours  // EGA and Tandy show the sixteen standard colours
+        case VideoAdapter::tandy: return file_colour;  // the sixteen standard colours
     }
+    return 0;
 }
 
 TEST(GraphicsWindow, SamplesShowInTheirColoursOnEveryAdapter) {
