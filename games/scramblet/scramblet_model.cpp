@@ -1,6 +1,7 @@
 // scramblet_model.cpp: dealing the jumbles, typing into answers and moving the cursor.
 #include "games/scramblet/scramblet_model.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "data/word_lists.h"
@@ -25,7 +26,7 @@ void place_cursor_behind_answer(ScrambletGame& game) {
 
 }  // namespace
 
-int Jumble::answer_length() const { return int(strnlen(answer.data(), answer.size())); }
+int Jumble::answer_length() const { return int(std::find(answer.begin(), answer.end(), '\0') - answer.begin()); }
 
 int letters_out_of_place(const char* jumble, const char* solution, int length) {
     int count = 0;
