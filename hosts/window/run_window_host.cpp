@@ -280,8 +280,10 @@ int run_window_host(const hosts::Options& options, machine::ProgramEntry entry) 
                                             [&audio](machine::MachineTime when, bool sounding, uint16_t divisor) {
                                                 audio.speaker_changed(when, sounding, divisor);
                                             });
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || !audio.probe())
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || !audio.probe()) {
             std::cerr << "tangloo: no sound device (" << SDL_GetError() << "); running silently\n";
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);  // and no driver thread looking for one
+        }
 
         WindowView view;
         std::string error;
