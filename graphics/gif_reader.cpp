@@ -60,7 +60,7 @@ private:
     void next_row() {
         if (!interlaced_) {
             if (row_ < picture_height) ++row_;  // later rows are not stored anyway
-        } else {
+        } else if (pass_ < 4) {  // after the fourth pass no row is stored
             row_ += pass_step[size_t(pass_)];
             while (row_ >= height_ && pass_ < 4) {
                 if (++pass_ < 4) row_ = pass_start[size_t(pass_)];

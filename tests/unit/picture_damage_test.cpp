@@ -137,6 +137,8 @@ TEST(PictureDamage, GifInterlacedRowsGoToTheirPasses) {
             codes.push_back({row % 4, 3});
         }
     }
+    // Pixels beyond the fourth pass go nowhere.
+    for (int x = 0; x < 700; ++x) codes.insert(codes.end(), {{4, 3}, {3, 3}});
     codes.push_back({5, 3});
     auto picture = decode_gif(gif(2, codes, 0x40));
     for (int y = 0; y < 200; ++y) ASSERT_EQ(picture->pixels[size_t(y * 320 + 17)], y % 4) << y;
