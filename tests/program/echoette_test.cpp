@@ -77,7 +77,8 @@ std::vector<Tone> long_tones(const std::vector<uint8_t>& wav, double min_ticks) 
     return tones;
 }
 
-std::string press(int button) { return std::string("key ") + button_keys[button] + "\nwait 8\n"; }
+// A press, held long enough for the button to go dark, and whatever turn follows it.
+std::string press(int button) { return std::string("key ") + button_keys[button] + "\nwait 8\nidle\n"; }
 
 // Keys that repeat the first `count` buttons of the sequence.
 std::string answers(const std::vector<int>& sequence, size_t count) {
@@ -139,7 +140,7 @@ TEST(EchoetteProgram, TurnsGrowTheLimitReachesItsFloorAndTimeRunsOut) {
     for (size_t t = 1; t < 10; ++t) script += answers(sequence, t) + "cells t" + std::to_string(t + 1) + ".bin\n";
     // The ninth turn reached the floor of 54 ticks and the tenth stays there: not over
     // after 52 ticks, over after 56.
-    script += "wait 52\ncells before.bin\nwait 4\ncells after.bin\n";
+    script += "wait 52\nidle\ncells before.bin\nwait 4\nidle\ncells after.bin\n";
     ASSERT_EQ(run.run(script), 0) << run.errors();
     for (int t = 1; t <= 10; ++t) {
         const Cells c = read_cells(run, "t" + std::to_string(t) + ".bin");
@@ -198,7 +199,7 @@ TEST(EchoetteProgram, AFailedFirstTurnEntersNoScore) {
     ASSERT_EQ(sequence.size(), 1u);
     ProgramRun run("echoette-first");
     ASSERT_EQ(run.run(before + "key e\nidle\nkey " + button_keys[other_button(sequence[0])] +
-                      "\nidle\nwait 300\ncells c.bin\n"),
+                      "\nidle\nwait 300\nidle\ncells c.bin\n"),
               0)
         << run.errors();
     const Cells c = read_cells(run, "c.bin");
@@ -212,8 +213,8 @@ TEST(EchoetteProgram, KeysDuringTheSequenceAndButtonsOutOfPlayDoNothing) {
     ASSERT_EQ(sequence.size(), 1u);
     ProgramRun run("echoette-ignored");
     // Every button key typed while the computer plays; then G and K, beyond four buttons.
-    const std::string script = before + "key e\nkey H\nkey U\nkey J\nkey N\nidle\nwait 3\ncells first.bin\n" +
-                               "key G\nkey K\nidle\ncells beyond.bin\nwait 10\n" + answers(sequence, 1) +
+    const std::string script = before + "key e\nkey H\nkey U\nkey J\nkey N\nidle\nwait 3\nidle\ncells first.bin\n" +
+                               "key G\nkey K\nidle\ncells beyond.bin\nwait 10\nidle\n" + answers(sequence, 1) +
                                "cells second.bin\n";
     ASSERT_EQ(run.run(script), 0) << run.errors();
     const Cells first = read_cells(run, "first.bin");
@@ -232,7 +233,7 @@ TEST(EchoetteProgram, AReplayShowsTheSequenceAgainAndEndsTheGameWithoutAScore) {
     ASSERT_EQ(sequence.size(), 2u);
     ProgramRun run("echoette-replay");
     const std::string script = before + "key e\nidle\n" + answers(sequence, 1) + "audio replay.wav\nkey r\nidle\n" +
-                               "audio after.wav\nwait 400\ncells c.bin\nkey q\nidle\nkey i\nkey i\nidle\n" +
+                               "audio after.wav\nwait 400\nidle\ncells c.bin\nkey q\nidle\nkey i\nkey i\nidle\n" +
                                "cells table.bin\nkey Enter\nidle\n";
     ASSERT_EQ(run.run(script), 0) << run.errors();
     // The limit is 82 after two turns: each button shows for 82 / 8 = 10 ticks.
@@ -260,7 +261,7 @@ TEST(EchoetteProgram, PressesLightAndSoundAsTheCluesSay) {
         ProgramRun run("echoette-clues");
         const std::string script = enter_menu + "key d\nkey d\nidle\nkey c\nkey c\nidle\nkey " + c.clue_key +
                                    "\nidle\nkey r\nkey r\nidle\n" + enter_play + "audio h.wav\nkey h\nidle\n" +
-                                   "cells h.bin\nwait 10\naudio j.wav\nclick 44 15\nidle\ncells j.bin\nwait 10\n" +
+                                   "cells h.bin\nwait 10\nidle\naudio j.wav\nclick 44 15\nidle\ncells j.bin\nwait 10\nidle\n" +
                                    "audio rest.wav\n";
         ASSERT_EQ(run.run(script), 0) << run.errors();
         EXPECT_EQ(lit(read_cells(run, "h.bin"), 0), c.lights) << c.clue_key;
