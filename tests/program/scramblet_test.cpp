@@ -98,7 +98,8 @@ TEST(ScrambletProgram, SixAtATimeShowsGroupsAsTheyAreSolvedAndTheTimeEntersTheTa
     for (int i = 6; i < 12; ++i) script += click_jumble(i) + "type " + words[i] + "\nidle\n";
     script += "cells twelve.bin\n";
     for (int i = 12; i < 17; ++i) script += click_jumble(i) + "type " + words[i] + "\nidle\n";
-    script += "wait 1092\nidle\n" + click_jumble(17) + "type " + words[17] + "\nidle\ncells won.bin\n";
+    // An hour and a minute on the last jumble: the 16-bit time wraps and one minute is left.
+    script += "wait " + std::to_string(65536 + 1092) + "\nidle\n" + click_jumble(17) + "type " + words[17] + "\nidle\ncells won.bin\n";
     script += "type ADA\nkey Enter\nidle\ncells after.bin\nkey Alt+Q\nidle\nkey i\nkey i\nidle\ncells table.bin\n";
     script += "key Enter\nidle\n" + enter_play + "cells again.bin\n";
     ASSERT_EQ(run.run(script), 0) << run.errors();
