@@ -71,29 +71,32 @@ SDL_Rect WindowView::picture_rect() const {
     return {(out_w - w) / 2, (out_h - h) / 2, w, h};
 }
 
-bool WindowView::ensure_textures(int width, int height, int scale_factor) {
-    if (!frame_texture_ || width != frame_width_ || height != frame_height_) {
-        if (frame_texture_) SDL_DestroyTexture(frame_texture_);
-        frame_texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
-        if (!frame_texture_) return false;
-        SDL_SetTextureScaleMode(frame_texture_, SDL_ScaleModeNearest);
-        frame_width_ = width;
-        frame_height_ = height;
-        scaled_factor_ = 0;
-    }
-    if (can_target_ && scale_factor != scaled_factor_) {
-        if (scaled_texture_) SDL_DestroyTexture(scaled_texture_);
-        scaled_texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width * scale_factor,
-                                            height * scale_factor);
-        if (scaled_texture_) SDL_SetTextureScaleMode(scaled_texture_, SDL_ScaleModeLinear);
-        scaled_factor_ = scale_factor;
-    }
+bool WindowView::ensure_frame_texture(int width, int height) {
+    if (frame_texture_ && width == frame_width_ && height == frame_height_) return true;
+    if (frame_texture_) SDL_DestroyTexture(frame_texture_);
+    frame_texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (!frame_texture_) return false;
+    SDL_SetTextureScaleMode(frame_texture_, SDL_ScaleModeNearest);
+    frame_width_ = width;
+    frame_height_ = height;
+    scaled_factor_ = 0;  // the enlarged copy no longer fits
     return true;
+}
+
+bool WindowView::ensure_scaled_texture(int factor) {
+    if (!can_target_) return false;
+    if (scaled_texture_ && factor == scaled_factor_) return true;
+    if (scaled_texture_) SDL_DestroyTexture(scaled_texture_);
+    scaled_texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, frame_width_ * factor,
+                                        frame_height_ * factor);
+    scaled_factor_ = scaled_texture_ ? factor : 0;
+    if (scaled_texture_) SDL_SetTextureScaleMode(scaled_texture_, SDL_ScaleModeLinear);
+    return scaled_texture_ != nullptr;
 }
 
 void WindowView::show(const machine::Frame& frame) {
     if (frame.width <= 0 || frame.height <= 0 || frame.pixels.size() < size_t(frame.width) * size_t(frame.height)) return;
-    if (!ensure_textures(frame.width, frame.height, std::max(scaled_factor_, 1))) return;
+    if (!ensure_frame_texture(frame.width, frame.height)) return;
     SDL_UpdateTexture(frame_texture_, nullptr, frame.pixels.data(), frame.width * int(sizeof(uint32_t)));
     have_frame_ = true;
     redraw();
@@ -108,8 +111,7 @@ void WindowView::redraw() {
     if (have_frame_) {
         const SDL_Rect target = picture_rect();
         const int factor = std::clamp((target.h + frame_height_ - 1) / frame_height_, 1, largest_prescale);
-        ensure_textures(frame_width_, frame_height_, factor);
-        if (can_target_ && scaled_texture_ && factor > 1 && SDL_SetRenderTarget(renderer_, scaled_texture_) == 0) {
+        if (factor > 1 && ensure_scaled_texture(factor) && SDL_SetRenderTarget(renderer_, scaled_texture_) == 0) {
             SDL_RenderCopy(renderer_, frame_texture_, nullptr, nullptr);
             SDL_SetRenderTarget(renderer_, nullptr);
             SDL_RenderCopy(renderer_, scaled_texture_, nullptr, &target);

@@ -33,7 +33,8 @@ public:
 
 private:
     SDL_Rect picture_rect() const;
-    bool ensure_textures(int width, int height, int scale_factor);
+    bool ensure_frame_texture(int width, int height);
+    bool ensure_scaled_texture(int factor);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
