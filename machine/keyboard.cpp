@@ -68,11 +68,11 @@ uint8_t Keyboard::shift_flags() {
     return memory_.read8(flags_byte);
 }
 
-// Held modifiers: the real keyboard's, those of the next key to be read, and those
-// of the key read last until the program next waits for input.
+// Held modifiers: the real keyboard's, and those of the next key to be read; with
+// no key waiting, those of the key read last until the program next waits for input.
 void Keyboard::update_flags_byte() {
-    uint8_t flags = live_flags_ | last_read_flags_;
-    if (!buffered_flags_.empty()) flags |= buffered_flags_.front();
+    uint8_t flags = live_flags_;
+    flags |= buffered_flags_.empty() ? last_read_flags_ : buffered_flags_.front();
     const uint8_t old = memory_.read8(flags_byte);
     memory_.write8(flags_byte, uint8_t((old & 0xF0) | flags));
 }

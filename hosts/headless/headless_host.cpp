@@ -44,12 +44,16 @@ void HeadlessHost::sleep(machine::SleepReason reason, machine::MachineTime next_
         }
         if (reason == machine::SleepReason::waiting_for_input) return;  // let it look again
     }
+    // After `wait N` the script goes on at the program's next wait of any kind, so a
+    // script can look at a screen in the middle of a pause or an animation.
     if (waiting_) {
         if (machine_->ticks_delivered() < wait_until_tick_) {
             time_ = next_tick;
             return;
         }
         waiting_ = false;
+        run_commands();
+        return;
     }
     if (reason == machine::SleepReason::waiting_for_clock) {
         time_ = next_tick;

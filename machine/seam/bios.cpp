@@ -68,7 +68,10 @@ uint16_t read_key() {
     auto& machine = m();
     for (;;) {
         machine.service();
-        if (auto key = machine.keyboard().take()) return *key;
+        if (auto key = machine.keyboard().take()) {
+            machine.note_activity();  // a key read is progress: the next empty poll runs on
+            return *key;
+        }
         machine.wait_for_input();
     }
 }
@@ -130,6 +133,7 @@ Status read_status() {
         machine.poll_found_nothing();
         status = machine.mouse().read();
     }
+    if (!machine.mouse().last_read_repeated()) machine.note_activity();
     return {status.buttons, status.x, status.y};
 }
 

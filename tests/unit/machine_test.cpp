@@ -19,14 +19,24 @@ using test_support::TestMachine;
 TEST(Machine, KeyboardBufferKeepsOrderAndModifiersUntilRead) {
     TestMachine m;
     m.host().input.push_back(*machine::parse_key("Shift+Up"));
-    m.host().input.push_back(*machine::parse_key("a"));
     EXPECT_EQ(pc::keyboard_bios::peek_key().value_or(0), 0x4800);
     EXPECT_EQ(pc::keyboard_bios::shift_flags() & 0x0F, 0x02);
     EXPECT_EQ(pc::keyboard_bios::read_key(), 0x4800);
     EXPECT_EQ(pc::keyboard_bios::shift_flags() & 0x0F, 0x02);  // still held right after the read
-    EXPECT_EQ(pc::keyboard_bios::read_key(), 0x1E61);
-    EXPECT_EQ(pc::keyboard_bios::shift_flags() & 0x0F, 0x00);
+    pc::halt();                                                 // ... until the program waits
+    EXPECT_EQ(pc::keyboard_bios::shift_flags() & 0x0F, 0x02);
     EXPECT_FALSE(pc::keyboard_bios::peek_key().has_value());
+    EXPECT_EQ(pc::keyboard_bios::shift_flags() & 0x0F, 0x00);
+
+    // Keys typed one after another: each shows only its own modifiers.
+    m.host().input.push_back(*machine::parse_key("Alt+Q"));
+    m.host().input.push_back(*machine::parse_key("Up"));
+    m.host().input.push_back(*machine::parse_key("a"));
+    EXPECT_EQ(pc::keyboard_bios::shift_flags() & 0x0F, 0x08);
+    EXPECT_EQ(pc::keyboard_bios::read_key(), 0x1000);
+    EXPECT_EQ(pc::keyboard_bios::shift_flags() & 0x0F, 0x00);
+    EXPECT_EQ(pc::keyboard_bios::read_key(), 0x4800);
+    EXPECT_EQ(pc::keyboard_bios::read_key(), 0x1E61);
 }
 
 TEST(Machine, TypingAheadBeyondTheBiosBufferLosesNothing) {
