@@ -129,6 +129,12 @@ bool high_scores_shown(const Cells& c) { return c.text(29, 7, 20) == "Echoette H
 
 int other_button(int button) { return (button + 1) % 4; }
 
+bool failure_tune_in(const std::vector<uint8_t>& wav) {
+    for (const Tone& t : tones_of(wav))
+        if (std::abs(t.hz - 1000) < 20) return true;
+    return false;
+}
+
 TEST(EchoetteProgram, TurnsGrowTheLimitReachesItsFloorAndTimeRunsOut) {
     const std::string before = enter_menu + enter_play;
     const std::vector<int> sequence = learn_sequence(before, 10);
@@ -174,10 +180,7 @@ TEST(EchoetteProgram, AWrongButtonEndsTheGameAndTheScoreIsTheTurnsBeforeIt) {
     ASSERT_TRUE(high_scores_shown(entry));
     EXPECT_EQ(entry.text(50, 9, 1), "2");
     // The game over: the failure tune, then the sequence shown again at the replay's pace.
-    const auto tones = tones_of(run.read_file("end.wav"));
-    bool failure_tune = false;
-    for (const Tone& t : tones) failure_tune = failure_tune || std::abs(t.hz - 1000) < 20;
-    EXPECT_TRUE(failure_tune);
+    EXPECT_TRUE(failure_tune_in(run.read_file("end.wav")));
     const auto replay = long_tones(run.read_file("end.wav"), 8.5);
     ASSERT_EQ(replay.size(), 3u);  // 78 / 8 = 9 ticks each
     for (size_t i = 0; i < 3; ++i) {
@@ -249,6 +252,30 @@ TEST(EchoetteProgram, AReplayShowsTheSequenceAgainAndEndsTheGameWithoutAScore) {
     EXPECT_EQ(count_panel(c), "2    ");
     EXPECT_FALSE(high_scores_shown(c));
     EXPECT_EQ(read_cells(run, "table.bin").text(50, 9, 1), "0");
+}
+
+TEST(EchoetteProgram, TheHelpPageCountsAgainstTheLimitButLeavingTheScreenDoesNot) {
+    const std::string before = enter_menu + enter_play;
+    const std::vector<int> sequence = learn_sequence(before, 1);
+    ASSERT_EQ(sequence.size(), 1u);
+    // Away in the menu for longer than the limit, then back: the turn goes on.
+    ProgramRun away("echoette-away");
+    ASSERT_EQ(away.run(before + "key e\nidle\nkey q\nidle\nwait 200\nidle\naudio back.wav\n" +
+                       "key Enter\nidle\n" +  // Play is still highlighted
+                       "wait 50\nidle\naudio rest.wav\n" + answers(sequence, 1) + "cells c.bin\n"),
+              0)
+        << away.errors();
+    EXPECT_FALSE(failure_tune_in(away.read_file("back.wav")));
+    const Cells c = read_cells(away, "c.bin");
+    EXPECT_EQ(count_panel(c), "2    ");
+    EXPECT_EQ(c.text(4, 4, 11), "In Progress");
+    // On the help page for as long: the game is over as soon as the page closes.
+    ProgramRun help("echoette-help");
+    ASSERT_EQ(help.run(before + "key e\nidle\nkey p\nidle\nwait 100\nidle\naudio closed.wav\nkey Enter\nidle\n" +
+                       "audio rest.wav\n"),
+              0)
+        << help.errors();
+    EXPECT_TRUE(failure_tune_in(help.read_file("closed.wav")));
 }
 
 TEST(EchoetteProgram, PressesLightAndSoundAsTheCluesSay) {
