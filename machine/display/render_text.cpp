@@ -80,15 +80,18 @@ void paint_text(Frame& frame, const VideoState& video) {
         for (int column = 0; column < layout.columns; ++column)
             paint_cell(frame, layout, column, row, text_byte(video, layout, column, row, 0), text_byte(video, layout, column, row, 1));
 
-    // The cursor: scanlines start..end of an 8-line cell, doubled for the 16-line font,
-    // in the cell's foreground colour.
+    // The cursor: scanlines start..end of the adapter's cell (8 lines on colour cards,
+    // 14 on monochrome ones) stretched to the 16-line font, in the cell's foreground
+    // colour. A start past the end (a split cursor) is not shown.
     if (video.cursor_hidden() || video.cursor_row >= layout.rows || video.cursor_column >= layout.columns) return;
+    const int cell_lines = layout.mono ? 14 : 8;
     const int start = video.cursor_start & 0x1F;
-    const int end = std::min(video.cursor_end & 0x1F, 7);
+    const int end = std::min(video.cursor_end & 0x1F, cell_lines - 1);
     if (start > end) return;
     const uint8_t attribute = text_byte(video, layout, video.cursor_column, video.cursor_row, 1);
     const uint32_t colour = layout.mono ? mono_colours(attribute).foreground : colour_colours(attribute).foreground;
-    for (int line = start * 2; line <= end * 2 + 1; ++line) {
+    const int last_line = (end + 1) * glyph_height / cell_lines - 1;
+    for (int line = start * glyph_height / cell_lines; line <= last_line; ++line) {
         uint32_t* out = &frame.pixels[size_t(video.cursor_row * glyph_height + line) * size_t(frame.width) +
                                       size_t(video.cursor_column * layout.cell_width)];
         std::fill(out, out + layout.cell_width, colour);

@@ -94,6 +94,17 @@ TEST(RenderText, CursorScanlinesAreDoubledAndHiddenByBit5) {
     video->cursor_start = 0x26;
     const Frame hidden = machine::render_display(*video);
     EXPECT_EQ(pixel(hidden, 5 * 8, 16 + 14), 0x0000AAu);
+
+    // Monochrome cards count 14 lines a cell: their usual 11..12 is near the bottom.
+    auto mono = video_in_mode(7);
+    put_cell(*mono, b000, 0, 0, ' ', 0x07);
+    mono->cursor_start = 11;
+    mono->cursor_end = 12;
+    const Frame mono_frame = machine::render_display(*mono);
+    EXPECT_EQ(pixel(mono_frame, 0, 11), 0x000000u);
+    EXPECT_EQ(pixel(mono_frame, 0, 12), 0xAAAAAAu);
+    EXPECT_EQ(pixel(mono_frame, 0, 13), 0xAAAAAAu);
+    EXPECT_EQ(pixel(mono_frame, 0, 14), 0x000000u);
 }
 
 struct GraphicsCase {
