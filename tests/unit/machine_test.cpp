@@ -23,9 +23,10 @@ TEST(Machine, KeyboardBufferKeepsOrderAndModifiersUntilRead) {
     EXPECT_EQ(pc::keyboard_bios::shift_flags() & 0x0F, 0x02);
     EXPECT_EQ(pc::keyboard_bios::read_key(), 0x4800);
     EXPECT_EQ(pc::keyboard_bios::shift_flags() & 0x0F, 0x02);  // still held right after the read
-    pc::halt();                                                 // ... until the program waits
+    pc::halt();                                                 // ... until the program waits for input
     EXPECT_EQ(pc::keyboard_bios::shift_flags() & 0x0F, 0x02);
     EXPECT_FALSE(pc::keyboard_bios::peek_key().has_value());
+    EXPECT_FALSE(pc::keyboard_bios::peek_key().has_value());  // the second empty poll sleeps
     EXPECT_EQ(pc::keyboard_bios::shift_flags() & 0x0F, 0x00);
 
     // Keys typed one after another: each shows only its own modifiers.
