@@ -4,8 +4,7 @@
 #include "data/echoette_texts.h"
 #include "games/echoette/echoette_play.h"
 #include "games/echoette/echoette_state.h"
-#include "services/high_scores.h"
-#include "shell/shell.h"
+#include "shell/game_menu.h"
 #include "ui/menus.h"
 #include "ui/message_box.h"
 
@@ -17,7 +16,6 @@ constexpr int game_menu = 5;
 constexpr int difficulty_menu = 6;
 constexpr int help_page = 2;
 
-enum Item : int { difficulty = 1, help, play, high_scores, main_menu, quit };
 enum DifficultyItem : int { clues = 1, buttons, interval, back };
 
 void choose_clues() {
@@ -63,34 +61,18 @@ void run_difficulty_menu() {
     ui::menu_choice = caller_choice;
 }
 
-void carry_out(int item) {
-    switch (item) {
-    case difficulty:
-        run_difficulty_menu();
-        ui::show_menu(game_menu);
-        break;
-    case help:
-        ui::show_help_page(help_page);
-        ui::release_ok_button();
-        break;
-    case play:
-        run_play_screen();
-        ui::show_menu(game_menu);
-        break;
-    case high_scores:
-        services::show_high_scores(data::echoette_high_scores_title, services::game_echoette, false, 0);
-        ui::release_ok_button();
-        break;
-    case quit:
-        shell::confirm_quit();
-        ui::release_ok_button();
-        break;
-    default: break;
-    }
-}
+constexpr shell::GameMenuItem items[] = {
+    {shell::ItemKind::screen, run_difficulty_menu},
+    {shell::ItemKind::help},
+    {shell::ItemKind::screen, run_play_screen},
+    {shell::ItemKind::high_scores},
+    {shell::ItemKind::main_menu},
+    {shell::ItemKind::quit},
+};
+constexpr shell::GameMenu menu{game_menu, help_page, data::echoette_high_scores_title, items};
 
 }  // namespace
 
-void run_echoette_menu() { ui::run_game_menu(game_menu, main_menu, state.main_menu_highlight, carry_out); }
+void run_echoette_menu() { shell::run_game_menu(menu, state.main_menu_highlight); }
 
 }  // namespace echoette

@@ -7,8 +7,7 @@
 #include "games/huecrack/huecrack_play.h"
 #include "games/huecrack/huecrack_saved_games.h"
 #include "games/huecrack/huecrack_state.h"
-#include "services/high_scores.h"
-#include "shell/shell.h"
+#include "shell/game_menu.h"
 #include "ui/menus.h"
 #include "ui/message_box.h"
 
@@ -19,42 +18,26 @@ namespace {
 constexpr int game_menu = 3;
 constexpr int help_page = 1;
 
-enum Item : int { difficulty = 1, help, play, load, save, high_scores, main_menu, quit };
 
-void carry_out(int item) {
-    switch (item) {
-    case difficulty: run_huecrack_options(); break;
-    case help:
-        ui::show_help_page(help_page);
-        ui::release_ok_button();
-        break;
-    case play:
-        play_huecrack();
-        ui::show_menu(game_menu);
-        break;
-    case load:
-        load_huecrack_game();
-        ui::release_ok_button();
-        break;
-    case save:
-        if (game.game_in_progress) save_huecrack_game();
-        else ui::message_box(data::huecrack_nothing_to_save, data::oops_button);
-        ui::release_ok_button();
-        break;
-    case high_scores:
-        services::show_high_scores(data::huecrack_high_scores_title, services::game_huecrack, false, 0);
-        ui::release_ok_button();
-        break;
-    case quit:
-        shell::confirm_quit();
-        ui::release_ok_button();
-        break;
-    default: break;
-    }
+void save_current_game() {
+    if (game.game_in_progress) save_huecrack_game();
+    else ui::message_box(data::huecrack_nothing_to_save, data::oops_button);
 }
+
+constexpr shell::GameMenuItem items[] = {
+    {shell::ItemKind::own, run_huecrack_options},
+    {shell::ItemKind::help},
+    {shell::ItemKind::screen, play_huecrack},
+    {shell::ItemKind::dialog, load_huecrack_game},
+    {shell::ItemKind::dialog, save_current_game},
+    {shell::ItemKind::high_scores},
+    {shell::ItemKind::main_menu},
+    {shell::ItemKind::quit},
+};
+constexpr shell::GameMenu menu{game_menu, help_page, data::huecrack_high_scores_title, items};
 
 }  // namespace
 
-void run_huecrack_menu() { ui::run_game_menu(game_menu, main_menu, main_menu_highlight, carry_out); }
+void run_huecrack_menu() { shell::run_game_menu(menu, main_menu_highlight); }
 
 }  // namespace huecrack

@@ -5,8 +5,7 @@
 #include "games/nudgeboard/nudgeboard_colours.h"
 #include "games/nudgeboard/nudgeboard_play.h"
 #include "games/nudgeboard/nudgeboard_state.h"
-#include "services/high_scores.h"
-#include "shell/shell.h"
+#include "shell/game_menu.h"
 #include "ui/menus.h"
 #include "ui/message_box.h"
 
@@ -17,7 +16,6 @@ namespace {
 constexpr int game_menu = 9;
 constexpr int help_page = 4;
 
-enum Item : int { colours = 1, dimensions, help, play, high_scores, main_menu, quit };
 
 void choose_size() {
     const int button = ui::message_box(data::nudgeboard_size_question, data::nudgeboard_size_buttons);
@@ -30,35 +28,19 @@ void choose_size() {
     clear_board(state.board);
 }
 
-void carry_out(int item) {
-    switch (item) {
-    case colours: run_colour_menu(); break;
-    case dimensions:
-        choose_size();
-        ui::release_ok_button();
-        break;
-    case help:
-        ui::show_help_page(help_page);
-        ui::release_ok_button();
-        break;
-    case play:
-        run_play_screen();
-        ui::show_menu(game_menu);
-        break;
-    case high_scores:
-        services::show_high_scores(data::nudgeboard_high_scores_title, services::game_nudgeboard, false, 0);
-        ui::release_ok_button();
-        break;
-    case quit:
-        shell::confirm_quit();
-        ui::release_ok_button();
-        break;
-    default: break;
-    }
-}
+constexpr shell::GameMenuItem items[] = {
+    {shell::ItemKind::screen, run_colour_menu},
+    {shell::ItemKind::dialog, choose_size},
+    {shell::ItemKind::help},
+    {shell::ItemKind::screen, run_play_screen},
+    {shell::ItemKind::high_scores},
+    {shell::ItemKind::main_menu},
+    {shell::ItemKind::quit},
+};
+constexpr shell::GameMenu menu{game_menu, help_page, data::nudgeboard_high_scores_title, items};
 
 }  // namespace
 
-void run_nudgeboard_menu() { ui::run_game_menu(game_menu, main_menu, state.main_menu_highlight, carry_out); }
+void run_nudgeboard_menu() { shell::run_game_menu(menu, state.main_menu_highlight); }
 
 }  // namespace nudgeboard

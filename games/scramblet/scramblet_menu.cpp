@@ -7,8 +7,7 @@
 #include "data/scramblet_texts.h"
 #include "games/scramblet/scramblet_play.h"
 #include "games/scramblet/scramblet_state.h"
-#include "services/high_scores.h"
-#include "shell/shell.h"
+#include "shell/game_menu.h"
 #include "ui/menus.h"
 #include "ui/message_box.h"
 
@@ -21,7 +20,6 @@ constexpr int options_menu = 8;
 constexpr int help_page = 3;
 constexpr char check_mark = '\xFB';
 
-enum Item : int { options = 1, help, play, high_scores, main_menu, quit };
 constexpr int word_size_item = 7;
 constexpr int return_item = 8;
 
@@ -66,34 +64,18 @@ void run_options_menu() {
     ui::menu_choice = caller_choice;
 }
 
-void carry_out(int item) {
-    switch (item) {
-    case options:
-        run_options_menu();
-        ui::show_menu(game_menu);
-        break;
-    case help:
-        ui::show_help_page(help_page);
-        ui::release_ok_button();
-        break;
-    case play:
-        run_play_screen();
-        ui::show_menu(game_menu);
-        break;
-    case high_scores:
-        services::show_high_scores(data::scramblet_high_scores_title, services::game_scramblet, false, 0);
-        ui::release_ok_button();
-        break;
-    case quit:
-        shell::confirm_quit();
-        ui::release_ok_button();
-        break;
-    default: break;
-    }
-}
+constexpr shell::GameMenuItem items[] = {
+    {shell::ItemKind::screen, run_options_menu},
+    {shell::ItemKind::help},
+    {shell::ItemKind::screen, run_play_screen},
+    {shell::ItemKind::high_scores},
+    {shell::ItemKind::main_menu},
+    {shell::ItemKind::quit},
+};
+constexpr shell::GameMenu menu{game_menu, help_page, data::scramblet_high_scores_title, items};
 
 }  // namespace
 
-void run_scramblet_menu() { ui::run_game_menu(game_menu, main_menu, state.main_menu_highlight, carry_out); }
+void run_scramblet_menu() { shell::run_game_menu(menu, state.main_menu_highlight); }
 
 }  // namespace scramblet

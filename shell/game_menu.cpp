@@ -1,0 +1,57 @@
+// game_menu.cpp: carrying out a game menu's items from its table.
+#include "shell/game_menu.h"
+
+#include "services/high_scores.h"
+#include "shell/shell.h"
+#include "ui/menus.h"
+#include "ui/message_box.h"
+
+namespace shell {
+namespace {
+
+int main_menu_item(const GameMenu& menu) {
+    for (size_t i = 0; i < menu.items.size(); ++i)
+        if (menu.items[i].kind == ItemKind::main_menu) return int(i) + 1;
+    return 0;
+}
+
+void carry_out(const GameMenu& menu, int item) {
+    if (item < 1 || item > int(menu.items.size())) return;
+    const GameMenuItem& entry = menu.items[size_t(item - 1)];
+    switch (entry.kind) {
+        case ItemKind::screen:
+            entry.action();
+            ui::show_menu(menu.menu);
+            break;
+        case ItemKind::dialog:
+            entry.action();
+            ui::release_ok_button();
+            break;
+        case ItemKind::own:
+            entry.action();
+            break;
+        case ItemKind::help:
+            ui::show_help_page(menu.game);
+            ui::release_ok_button();
+            break;
+        case ItemKind::high_scores:
+            services::show_high_scores(menu.high_scores_title, menu.game, false, 0);
+            ui::release_ok_button();
+            break;
+        case ItemKind::quit:
+            confirm_quit();
+            ui::release_ok_button();
+            break;
+        case ItemKind::main_menu:
+            break;
+    }
+}
+
+}  // namespace
+
+void run_game_menu(const GameMenu& menu, int16_t& remembered_highlight) {
+    ui::run_game_menu(menu.menu, main_menu_item(menu), remembered_highlight,
+                      [&menu](int item) { carry_out(menu, item); });
+}
+
+}  // namespace shell

@@ -1,0 +1,35 @@
+// game_menu.h: a game's own menu as data: what each of its items does. Every game
+// menu follows the same loop; only this table differs.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace shell {
+
+enum class ItemKind : uint8_t {
+    screen,       // a screen of the game's own; the menu is shown again afterwards
+    dialog,       // a dialog over the menu; the Ok button is released afterwards
+    own,          // the action redraws whatever it needs itself
+    help,         // the game's help page
+    high_scores,  // the game's high-score table
+    main_menu,    // back to the main menu
+    quit,         // "Quit?"
+};
+
+struct GameMenuItem {
+    ItemKind kind = ItemKind::own;
+    void (*action)() = nullptr;  // for screen, dialog and own
+};
+
+struct GameMenu {
+    int menu = 0;                       // number in the menu table
+    int game = 0;                       // help page and high-score table
+    const char* high_scores_title = "";
+    std::span<const GameMenuItem> items;  // item 1 first
+};
+
+// Runs the menu until the player leaves it; keeps its highlight in `remembered_highlight`.
+void run_game_menu(const GameMenu& menu, int16_t& remembered_highlight);
+
+}  // namespace shell
