@@ -27,6 +27,8 @@ constexpr auto close_grace = std::chrono::seconds(5);
 constexpr auto stop_grace = std::chrono::seconds(1);
 // How long a key that types a character waits for the host's text of it.
 constexpr auto text_wait = std::chrono::milliseconds(20);
+// A text arriving this soon after its key was sent without it is dropped.
+constexpr auto late_text_wait = std::chrono::milliseconds(500);
 
 enum class Wake : Sint32 { frame_ready, program_ended, audio_needed, audio_quiet };
 
@@ -59,6 +61,7 @@ private:
     std::optional<machine::KeyStroke> pending_key_;       // sent as it is when no text comes
     std::optional<machine::KeyStroke> pending_text_key_;  // takes the text's character
     Clock::time_point pending_key_until_{};
+    std::optional<Clock::time_point> late_text_until_;  // a text now belongs to a key sent already
     uint8_t shift_flags_ = 0;
     uint8_t buttons_ = 0;
     bool cursor_shown_ = true;
@@ -81,7 +84,11 @@ void EventLoop::run(const std::atomic<bool>& program_done) {
             got = SDL_WaitEvent(&event);
         }
         if (got) {
-            if (pending_key_ && event.type != SDL_TEXTINPUT) send_pending_key();
+            // Another key or click means no text is coming for the waiting key; other
+            // events (a frame, the pointer moving) may come between a key and its text.
+            const bool next_input = event.type == SDL_KEYDOWN || event.type == SDL_KEYUP ||
+                                    event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP;
+            if (pending_key_ && next_input) send_pending_key();
             handle(event);
         }
         on_deadlines(Clock::now());
@@ -102,7 +109,10 @@ std::optional<Clock::time_point> EventLoop::next_deadline() const {
 }
 
 void EventLoop::on_deadlines(Clock::time_point now) {
-    if (pending_key_ && now >= pending_key_until_) send_pending_key();
+    if (pending_key_ && now >= pending_key_until_) {
+        send_pending_key();
+        late_text_until_ = now + late_text_wait;
+    }
     if (holding_pointer_ && now >= shown_.pointer_held_until) {
         holding_pointer_ = false;
         view_.show(shown_.plain);
@@ -175,6 +185,7 @@ void EventLoop::update_shift_flags(Uint16 modifiers) {
 }
 
 void EventLoop::key_down(const SDL_KeyboardEvent& key) {
+    late_text_until_.reset();
     const Uint16 modifiers = key.keysym.mod;
     update_shift_flags(modifiers);
     const SDL_Scancode scancode = key.keysym.scancode;
@@ -212,6 +223,11 @@ void EventLoop::text_input(const SDL_TextInputEvent& text) {
         return;
     }
     if (!character) return;
+    // The text of a key that was already sent without it: the key went in once.
+    if (late_text_until_ && Clock::now() < *late_text_until_) {
+        late_text_until_.reset();
+        return;
+    }
     // Text without a key of its own (a composed character): the US key that types it
     // gives the scan code when there is one.
     bool needs_shift = false;
