@@ -208,6 +208,9 @@ void EventLoop::key_down(const SDL_KeyboardEvent& key) {
         return;
     }
     host_.push_input(*stroke);
+    // An Alt or Ctrl combination went in whole; the host may still send the letter's
+    // text after it, which must not arrive as a second key.
+    if (modifiers & (KMOD_ALT | KMOD_CTRL)) late_text_until_ = Clock::now() + text_wait;
 }
 
 void EventLoop::text_input(const SDL_TextInputEvent& text) {
