@@ -271,6 +271,14 @@ TEST(PictureDamage, IffByteRunNoOpsAndOddChunksChangeNothing) {
     EXPECT_EQ(plain->palette[0], 0x11);  // no colour map: the palette stays
 }
 
+TEST(PictureDamage, IffMaskPlaneIsReadPastAndDropped) {
+    const auto colour = [](int k) { return k == 2 ? 0xFF : k == 4 ? 0x3C : 0; };  // plane 4 is the mask
+    Bytes masked_header = bmhd(4, 1);
+    masked_header[9] = 1;
+    auto masked = decode_iff(iff({{"BMHD", masked_header}, {"BODY", packed_body(5, colour)}}));
+    EXPECT_EQ(std::count(masked->pixels.begin(), masked->pixels.end(), 4), 64000);
+}
+
 TEST(PictureDamage, FourColourIffPlaneZeroIsTheHighBit) {
     auto plane0 = decode_iff(iff({{"BMHD", bmhd(2, 1)}, {"BODY", packed_body(2, [](int k) { return k == 0 ? 0xFF : 0; })}}));
     EXPECT_EQ(plane0->pixels[1234], 2);
