@@ -11,9 +11,8 @@
 #include "games/jigsaw/jigsaw_screens.h"
 #include "games/jigsaw/jigsaw_state.h"
 #include "games/jigsaw/jigsaw_view.h"
-#include "services/high_scores.h"
 #include "services/random.h"
-#include "shell/shell.h"
+#include "shell/game_menu.h"
 #include "ui/menus.h"
 #include "ui/message_box.h"
 
@@ -23,8 +22,6 @@ namespace {
 
 constexpr int jigsaw_menu = 1;
 constexpr int help_page = 0;
-
-enum Item : int { difficulty = 1, help, play, load, scramble_item, save, view, high_scores, main_menu, quit };
 
 // Play, Scramble, Save and View need a picture; without one they say so and do nothing.
 bool have_picture(const char* message) {
@@ -43,52 +40,46 @@ void scramble_puzzle() {
     ui::show_menu(jigsaw_menu);
 }
 
-void carry_out(int item) {
-    switch (item) {
-    case difficulty:
-        run_jigsaw_difficulty_menu(puzzle);
-        ui::show_menu(jigsaw_menu);
-        break;
-    case help:
-        ui::show_help_page(help_page);
-        ui::release_ok_button();
-        break;
-    case play:
-        if (have_picture(data::jigsaw_no_puzzle_loaded)) play_jigsaw(puzzle);
-        break;
-    case load:
-        load_puzzle(puzzle);
-        ui::release_ok_button();
-        break;
-    case scramble_item:
-        if (have_picture(data::no_puzzle_loaded)) scramble_puzzle();
-        break;
-    case save:
-        if (have_picture(data::no_puzzle_loaded)) {
-            save_puzzle(puzzle);
-            ui::release_ok_button();
-        }
-        break;
-    case view:
-        if (have_picture(data::no_puzzle_loaded)) {
-            view_puzzle(puzzle);
-            ui::show_menu(jigsaw_menu);
-        }
-        break;
-    case high_scores:
-        services::show_high_scores(data::jigsaw_high_scores_title, services::game_jigsaw, false, 0);
-        ui::release_ok_button();
-        break;
-    case quit:
-        shell::confirm_quit();
-        ui::release_ok_button();
-        break;
-    default: break;
-    }
+void set_difficulty() { run_jigsaw_difficulty_menu(puzzle); }
+
+void play() {
+    if (have_picture(data::jigsaw_no_puzzle_loaded)) play_jigsaw(puzzle);
 }
+
+void load() { load_puzzle(puzzle); }
+
+void scramble_if_loaded() {
+    if (have_picture(data::no_puzzle_loaded)) scramble_puzzle();
+}
+
+void save() {
+    if (!have_picture(data::no_puzzle_loaded)) return;
+    save_puzzle(puzzle);
+    ui::release_ok_button();
+}
+
+void view() {
+    if (!have_picture(data::no_puzzle_loaded)) return;
+    view_puzzle(puzzle);
+    ui::show_menu(jigsaw_menu);
+}
+
+constexpr shell::GameMenuItem items[] = {
+    {shell::ItemKind::screen, set_difficulty},
+    {shell::ItemKind::help},
+    {shell::ItemKind::own, play},
+    {shell::ItemKind::dialog, load},
+    {shell::ItemKind::own, scramble_if_loaded},
+    {shell::ItemKind::own, save},
+    {shell::ItemKind::own, view},
+    {shell::ItemKind::high_scores},
+    {shell::ItemKind::main_menu},
+    {shell::ItemKind::quit},
+};
+constexpr shell::GameMenu menu{jigsaw_menu, help_page, data::jigsaw_high_scores_title, items};
 
 }  // namespace
 
-void run_jigsaw_menu() { ui::run_game_menu(jigsaw_menu, main_menu, menu_highlight, carry_out); }
+void run_jigsaw_menu() { shell::run_game_menu(menu, menu_highlight); }
 
 }  // namespace jigsaw
