@@ -34,7 +34,7 @@ struct MachineConfig {
     uint8_t start_drive = 2;  // C:
     std::array<PrinterConfig, 3> printers{};
     // The 1 KB of ROM at FC00:0000 (Tandy machines carry their name there).
-    std::string rom_text = "Copyright (C) 1987 Tangloo PC-compatible BIOS";
+    std::string rom_text = "Copyright (C) 1987 PC-compatible BIOS";
 };
 
 }  // namespace machine
