@@ -298,7 +298,8 @@ void Dialog::take_mouse() {
         ui::wait_ticks(2);
         return;
     }
-    if (column == layout::scroll_column && row > layout::scroll_up_row && row < layout::scroll_down_row) {
+    // The rest of the scroll column, whatever the row, drops the selection and the name.
+    if (column == layout::scroll_column) {
         scroll_click(row);
         ui::wait_mouse_release();
         return;

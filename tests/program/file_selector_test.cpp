@@ -112,6 +112,26 @@ TEST(FileSelectorProgram, EscClearsTheNameThenCancels) {
     EXPECT_EQ(closed.text(31, 5, 18), "Huecrack Main Menu");
 }
 
+// Off its two arrows, a click anywhere in column 48 (the frame, the thumb track, the
+// name field's last cell) drops the selection and the name.
+TEST(FileSelectorProgram, TheScrollColumnOffItsArrowsClearsSelectionAndName) {
+    ProgramRun run("selector_scroll_column");
+    make_tree(run);
+    const std::string select_alpha = "key Down\nkey Down\nkey Down\nkey Down\nidle\n";
+    const int rows[] = {4, 10, 15, 16};
+    std::string script = open_dialog;
+    for (const int row : rows)
+        script += select_alpha + "click 48 " + std::to_string(row) + "\nidle\ncells row" + std::to_string(row) +
+                  ".bin\nkey Esc\nidle\nkey l\nidle\n";  // Esc now cancels; L opens it again
+    ASSERT_EQ(run.run(script), 0) << run.errors();
+    for (const int row : rows) {
+        const Cells c = read_cells(run, "row" + std::to_string(row) + ".bin");
+        ASSERT_TRUE(dialog_open(c)) << row;
+        EXPECT_EQ(name_field(c), "____________") << row;
+        EXPECT_EQ(c.attr(34, 8), 0x0F) << row;  // ALPHA.GIF no longer highlighted
+    }
+}
+
 TEST(FileSelectorProgram, TenEntriesOrFewerNeverScroll) {
     ProgramRun run("selector_short");
     make_tree(run);
