@@ -1,8 +1,8 @@
 // gif_reader.cpp: GIF header, colour tables, image descriptor and the LZW decoder.
 //
 // Damaged files: a code above the next free table slot, a minimum code size outside
-// 1-11, the end of the file or a zero-length sub-block before the end code all end
-// the decoding; the rows decoded by then stay. Every table index is below 4096 and the
+// 1-11, the end of the file (a sub-block cut short by it is not used) or a zero-length
+// sub-block before the end code all end the decoding; the rows decoded by then stay. Every table index is below 4096 and the
 // string stack holds the longest chain the table can form, so no input reads or
 // writes outside the tables.
 #include "graphics/gif_reader.h"
@@ -105,12 +105,14 @@ public:
     }
 
 private:
-    // The end of the file, or the terminator before the end code, ends the data.
+    // The end of the file, also inside a sub-block, or the terminator before the end
+    // code ends the data.
     bool next_block() {
         const int length = source_.next_byte();
         if (length <= 0) return false;
         filled_ = source_.read(std::span(block_).first(size_t(length)));
         at_ = 0;
+        if (filled_ < size_t(length)) filled_ = 0;
         return filled_ > 0;
     }
 

@@ -123,6 +123,18 @@ TEST(PictureDamage, GifCodeBeyondTheTableEndsDecoding) {
     EXPECT_EQ(picture->pixels[1], 9);
 }
 
+TEST(PictureDamage, GifSubBlockCutShortEndsDecodingBeforeIt) {
+    // Clear and literal 1, 3 bits each: the first sub-block of 255 bytes holds 340 pairs.
+    std::vector<Code> codes;
+    for (int i = 0; i < 400; ++i) codes.insert(codes.end(), {{4, 3}, {1, 3}});
+    Bytes file = gif(2, codes);
+    ASSERT_EQ(file[36], 255);
+    file.resize(36 + 1 + 255 + 1 + 10);  // the second sub-block ends after 10 of its 45 bytes
+    auto picture = decode_gif(file);
+    EXPECT_EQ(std::count(picture->pixels.begin(), picture->pixels.begin() + 400, 1), 340);
+    EXPECT_EQ(picture->pixels[340], 9);
+}
+
 TEST(PictureDamage, GifInterlacedRowsGoToTheirPasses) {
     // One literal per row; rows arrive as 0, 8, .., 192, 4, .., 196, 2, .., 198, 1, .., 199.
     std::vector<int> order;
