@@ -228,7 +228,12 @@ TEST(HuecrackProgram, NewGameByMouseAndPlacingByClicks) {
     ProgramRun run("huecrack_mouse");
     const int t = top_row(3);
     ASSERT_EQ(run.run(enter_menu + play + "click 28 24\nidle\ncells new.bin\nclick 68 4\nclick 10 " +
-                      std::to_string(t + 4) + "\nidle\ncells placed.bin\nclick 30 4 right\nidle\ncells next.bin\n"),
+                      std::to_string(t + 4) + "\nidle\ncells placed.bin\nclick 30 4 right\nidle\ncells next.bin\n" +
+                      // Between two place rows nothing happens; the second cell of a place counts.
+                      "click " + std::to_string(x_of(1)) + " " + std::to_string(t + 5) + "\nclick " +
+                      std::to_string(x_of(1) + 1) + " " + std::to_string(t + 2) + "\nidle\ncells top.bin\n" +
+                      "key Esc\nidle\ncells emptied.bin\nclick 72 24\nidle\ncells solution.bin\n"
+                      "click 44 24\nidle\ncells left.bin\n"),
               0)
         << run.errors();
     const Cells fresh = read_cells(run, "new.bin");
@@ -241,6 +246,16 @@ TEST(HuecrackProgram, NewGameByMouseAndPlacingByClicks) {
     const Cells next = read_cells(run, "next.bin");
     EXPECT_EQ(next.ch(x_of(1), t), 0x19);                  // the right button submitted the column
     EXPECT_EQ(next.ch(x_of(1) - 1, t + 4), 0x1A);          // same place
+    const Cells top = read_cells(run, "top.bin");
+    EXPECT_EQ(top.ch(x_of(1) - 1, t + 2), 0x1A);           // place 0 current
+    EXPECT_EQ(top.ch(x_of(1), t + 2), 0x08);               // and filled
+    EXPECT_EQ(top.ch(x_of(1), t + 4), 0xB0);               // place 1 untouched by the click below it
+    const Cells emptied = read_cells(run, "emptied.bin");  // Esc empties the current place
+    EXPECT_EQ(emptied.ch(x_of(1), t + 2), 0xB0);
+    EXPECT_EQ(emptied.attr(x_of(1), t + 2), 0x40);
+    const Cells solution = read_cells(run, "solution.bin");
+    for (int p = 0; p < 3; ++p) EXPECT_EQ(solution.ch(5, t + 2 * (p + 1)), 0x08) << p;
+    EXPECT_TRUE(screen_has(read_cells(run, "left.bin"), "Huecrack Main Menu"));
 }
 
 TEST(HuecrackProgram, OptionsClearTheGameOnlyWhenTheyChange) {
