@@ -122,6 +122,7 @@ void show_high_scores(const char* title, int game, bool is_new, uint16_t score) 
             place = slot + 1;
         }
     }
+    const ui::KeepButtonBackground keep;  // the pressed Ok goes with the screen put back
     ui::mouse_hide();
     ui::save_screen(ui::popup_image);
     draw_table(title, game);

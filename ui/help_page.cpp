@@ -27,6 +27,7 @@ const char* line_of(int page, int i) {
 
 void show_help_page(int page) {
     if (page < 0 || page >= data::help_page_count) return;
+    const KeepButtonBackground keep;  // the pressed Ok goes with the screen put back
     mouse_hide();
     save_screen(popup_image);
     const int n = shown_line_count(page);

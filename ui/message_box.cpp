@@ -29,6 +29,7 @@ struct Button {
 }  // namespace
 
 int message_box(const char* text, const char* buttons) {
+    const KeepButtonBackground keep;  // the pressed button goes with the screen put back
     const auto lines = split(text);
     std::vector<BracketText> labels;
     for (const auto& label : split(buttons)) {

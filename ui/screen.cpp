@@ -102,8 +102,14 @@ void toggle_background(int column, int row, int width, uint8_t attribute, Screen
     }
 }
 
+namespace {
+uint8_t remembered_background = 0;  // of the button invert_button showed pressed last
+}  // namespace
+
+KeepButtonBackground::KeepButtonBackground() : kept_(remembered_background) {}
+KeepButtonBackground::~KeepButtonBackground() { remembered_background = kept_; }
+
 void invert_button(int column, int width, int row) {
-    static uint8_t remembered_background = 0;
     Cells cells(nullptr);
     const int first = row * screen_columns + column;
     if (inside(first) && (cells.get(first, 1) & 0xF0) != 0) remembered_background = cells.get(first, 1) & 0xF0;

@@ -26,6 +26,19 @@ void put_text(int column, int row, uint8_t attribute, const char* text, ScreenIm
 void put_char(int column, int row, uint8_t attribute, uint8_t character, ScreenImage* target);
 void toggle_background(int column, int row, int width, uint8_t attribute, ScreenImage* target);
 void invert_button(int column, int width, int row);
+// Keeps, for its lifetime, the background invert_button remembers. A dialog that
+// presses its own buttons and then puts back the screen it covered holds one, so a
+// button left pressed under the dialog is later released in its own colour.
+class KeepButtonBackground {
+public:
+    KeepButtonBackground();
+    ~KeepButtonBackground();
+    KeepButtonBackground(const KeepButtonBackground&) = delete;
+    KeepButtonBackground& operator=(const KeepButtonBackground&) = delete;
+
+private:
+    uint8_t kept_;
+};
 void draw_shadow_box(int column, int row, int width, int height, uint8_t attribute, ScreenImage* target);
 void draw_double_box(int column, int row, int width, int height, uint8_t attribute, ScreenImage* target);
 void draw_single_box(int column, int row, int width, int height, uint8_t attribute, ScreenImage* target);

@@ -1,0 +1,97 @@
+// menus_test.cpp: the loop every game menu follows, its Ok button and its ways out,
+// driven through the headless host on the Echoette menu.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/program_run.h"
+
+namespace {
+
+using test_support::Cells;
+using test_support::ProgramRun;
+using test_support::read_cells;
+
+// Echoette menu (menu 5): items on rows 9-14 from column 29, Ok button on rows 16-18.
+constexpr int bar_column = 29;
+constexpr int first_row = 9;
+constexpr int ok_row = 16;
+const std::string enter_echoette = "key e\nkey e\nidle\n";
+
+int highlighted_item(const Cells& cells, int items) {
+    int found = 0;
+    for (int item = 1; item <= items; ++item)
+        if (cells.attr(bar_column + 3, first_row + item - 1) == 0x0F) found = found ? -1 : item;
+    return found;
+}
+
+TEST(GameMenu, OkButtonComesBackInItsOwnColoursAfterADialogClosedByAClick) {
+    // Each dialog is opened with Enter (the menu's Ok button shows pressed) and closed
+    // by clicking a button of its own.
+    struct Case {
+        const char* name;
+        const char* open_and_click;
+    } cases[] = {
+        {"help", "key h\nkey Enter\nidle\nclick 40 19\nidle\n"},
+        {"high scores", "key i\nkey Enter\nidle\nclick 40 16\nidle\n"},
+        {"quit refused", "key q\nkey Enter\nidle\nclick 44 13\nidle\n"},
+    };
+    for (const auto& c : cases) {
+        ProgramRun run("menu-ok");
+        ASSERT_EQ(run.run(enter_echoette + "cells before.bin\n" + c.open_and_click + "cells after.bin\n"), 0) << run.errors();
+        const Cells before = read_cells(run, "before.bin");
+        const Cells after = read_cells(run, "after.bin");
+        for (int row = ok_row; row < ok_row + 3; ++row)
+            for (int column = 36; column < 44; ++column)
+                EXPECT_EQ(after.attr(column, row), before.attr(column, row)) << c.name << " " << column << "," << row;
+        EXPECT_EQ(after.attr(39, ok_row + 1), 0x74) << c.name;
+    }
+}
+
+TEST(GameMenu, WaysOutKeepTheMainHighlightAndRememberTheirOwn) {
+    struct Case {
+        const char* keys;  // in the Echoette menu
+        int remembered;    // highlighted when the menu is entered again
+    } cases[] = {
+        {"key Esc\n", 0},
+        {"key Down\nkey Esc\n", 0},                                   // Esc gives back the highlight shown before
+        {"key h\nkey h\nidle\nkey Enter\nidle\nkey Esc\n", 2},        // after the help page
+        {"key o\n", 0},                                               // Ok with nothing highlighted
+        {"click 40 17\n", 0},                                         // a click on Ok likewise
+        {"key m\nkey m\n", 5},                                        // "Tangloo [M]ain Menu"
+        {"key d\nclick 40 17\n", 0},                                  // Ok chooses item 1: the difficulty menu
+    };
+    for (const auto& c : cases) {
+        ProgramRun run("menu-out");
+        ASSERT_EQ(run.run(enter_echoette + c.keys + "idle\ncells main.bin\nkey e\nidle\ncells again.bin\n"), 0)
+            << run.errors();
+        const Cells main = read_cells(run, "main.bin");
+        const Cells again = read_cells(run, "again.bin");
+        if (std::string(c.keys).find("key d") != std::string::npos) {
+            EXPECT_EQ(main.text(28, 7, 24), "Echoette Difficulty Menu") << c.keys;
+            continue;
+        }
+        EXPECT_EQ(main.text(32, 5, 17), "Tangloo Main Menu") << c.keys;
+        EXPECT_EQ(main.attr(33, 11), 0x0F) << c.keys;  // "Echoette Menu" still highlighted
+        EXPECT_EQ(again.text(31, 6, 18), "Echoette Main Menu") << c.keys;
+        EXPECT_EQ(highlighted_item(again, 6), c.remembered) << c.keys;
+    }
+}
+
+TEST(GameMenu, OInAMenuWithAnOItemChoosesThatItem) {
+    // Scramblet Game Options: "[O]ne at a Time" is chosen by one press of O.
+    ProgramRun run("menu-o");
+    ASSERT_EQ(run.run("key s\nkey s\nidle\nkey g\nkey g\nidle\nkey s\nkey s\nidle\ncells six.bin\nkey o\nidle\n"
+                      "cells one.bin\n"),
+              0)
+        << run.errors();
+    const Cells six = read_cells(run, "six.bin");
+    const Cells one = read_cells(run, "one.bin");
+    EXPECT_EQ(six.ch(42, 9), 0xFB);
+    EXPECT_EQ(one.ch(42, 8), 0xFB);
+    EXPECT_EQ(one.ch(42, 9), ' ');
+    EXPECT_EQ(one.attr(28, 8), 0x04);  // its hotkey, highlighted
+    EXPECT_EQ(one.attr(39, 18), 0x74);  // the Ok button was not pressed
+}
+
+}  // namespace
