@@ -278,6 +278,58 @@ TEST(EchoetteProgram, TheHelpPageCountsAgainstTheLimitButLeavingTheScreenDoesNot
     EXPECT_TRUE(failure_tune_in(help.read_file("closed.wav")));
 }
 
+TEST(EchoetteProgram, ALitButtonTakesNoSecondPressAndAHeldOneStaysLit) {
+    const std::string before = enter_menu + enter_play;
+    const std::vector<int> sequence = learn_sequence(before, 2);
+    ASSERT_EQ(sequence.size(), 2u);
+    const Place first = button_places[sequence[0]];
+    ProgramRun run("echoette-held");
+    // The first turn answered by the same key twice at once: the second press meets
+    // the button still lit and is not recorded, so the second turn follows.
+    std::string script = before + "key e\nidle\nkey " + button_keys[sequence[0]] + "\nkey " +
+                         button_keys[sequence[0]] + "\nwait 8\nidle\ncells second.bin\n";
+    // In the second turn the first button is held down with the mouse well past 6 ticks.
+    script += "mouse " + std::to_string(first.column + 2) + " " + std::to_string(first.row + 1) +
+              "\npress left\nwait 20\nidle\ncells held.bin\nrelease\nwait 8\nidle\ncells released.bin\n" +
+              press(sequence[1]) + "cells third.bin\n";
+    ASSERT_EQ(run.run(script), 0) << run.errors();
+    EXPECT_EQ(count_panel(read_cells(run, "second.bin")), "2    ");
+    EXPECT_TRUE(lit(read_cells(run, "held.bin"), sequence[0]));
+    EXPECT_FALSE(lit(read_cells(run, "released.bin"), sequence[0]));
+    EXPECT_EQ(count_panel(read_cells(run, "third.bin")), "3    ");
+}
+
+TEST(EchoetteProgram, TheCommandBarAnswersOnItsLabelsOnly) {
+    enum class Effect { none, help, new_game, quit, replay };
+    struct Case {
+        int column;
+        Effect effect;
+    } cases[] = {{5, Effect::none},     {6, Effect::help},      {11, Effect::help},   {12, Effect::none},
+                 {24, Effect::none},    {25, Effect::new_game}, {34, Effect::new_game}, {35, Effect::none},
+                 {44, Effect::none},    {45, Effect::quit},     {50, Effect::quit},   {51, Effect::none},
+                 {63, Effect::none},    {64, Effect::replay},   {71, Effect::replay}, {72, Effect::none}};
+    const std::string help_line = "The object of this game is to correctly repeat";
+    for (const auto& c : cases) {
+        // In the player's first turn, with the limit at 86 ticks.
+        ProgramRun run("echoette-bar");
+        ASSERT_EQ(run.run(enter_menu + enter_play + "key e\nidle\naudio a.wav\nclick " + std::to_string(c.column) +
+                          " 24\nidle\ncells c.bin\n"),
+                  0)
+            << run.errors();
+        const Cells cells = read_cells(run, "c.bin");
+        const auto tones = long_tones(run.read_file("a.wav"), 5);
+        const bool help_shown = cells.row(4).find(help_line) != std::string::npos;
+        EXPECT_EQ(help_shown, c.effect == Effect::help) << c.column;
+        EXPECT_EQ(cells.text(31, 6, 18) == "Echoette Main Menu", c.effect == Effect::quit) << c.column;
+        // A new game plays its first button for 18 ticks, a replay the sequence at 86 / 8.
+        const double tone_ticks = c.effect == Effect::new_game ? 18 : c.effect == Effect::replay ? 10 : 0;
+        ASSERT_EQ(tones.size(), tone_ticks > 0 ? 1u : 0u) << c.column;
+        if (tone_ticks > 0) {
+            EXPECT_NEAR(tones[0].ticks, tone_ticks, 0.5) << c.column;
+        }
+    }
+}
+
 TEST(EchoetteProgram, PressesLightAndSoundAsTheCluesSay) {
     // Each clue mode with a press of H (key) and of J (mouse) between games.
     struct Case {
