@@ -190,6 +190,36 @@ TEST(LeapstoneProgram, JumpsKeysClicksAndDone) {
               "Ivy                 ");
 }
 
+// The command bar's labels act on a left click from their first to their last column;
+// beside them, or with the right button, nothing happens, and Done needs a game.
+TEST(LeapstoneProgram, CommandBarClicks) {
+    std::string misses;
+    for (const int column : {4, 5, 10, 11, 18, 25, 38, 49, 61, 68}) misses += "click " + std::to_string(column) + " 24\nidle\n";
+    ProgramRun run("leap_bar");
+    ASSERT_EQ(run.run(enter_game + enter_play + misses + "click 39 24 right\nidle\ncells missed.bin\n"
+                      "click 48 24\nidle\ncells dealt.bin\nclick 19 24\nidle\ncells help.bin\nkey Enter\nidle\n"
+                      "click 24 24\nidle\ncells help2.bin\nkey Enter\nidle\nclick 5 24 right\nidle\n"
+                      "click 4 24\nidle\nclick 11 24\nidle\ncells playing.bin\n"
+                      "click 10 24\nidle\ncells done.bin\nclick 39 24\nidle\n"
+                      "click 5 24\nidle\ncells done2.bin\nclick 67 24\nidle\ncells menu.bin\n" + enter_play +
+                      "click 62 24\nidle\ncells menu2.bin\n"),
+              0)
+        << run.errors();
+    const Cells missed = read_cells(run, "missed.bin");
+    EXPECT_EQ(missed.text(34, 2, 9), "Leapstone");
+    EXPECT_EQ(missed.text(4, 4, 11), "Not Started");
+    EXPECT_EQ(board_of(missed, geometries[0]).cells, std::string(64, 'o'));
+    EXPECT_EQ(read_cells(run, "dealt.bin").text(4, 4, 11), "In Progress");
+    EXPECT_NE(board_of(read_cells(run, "dealt.bin"), geometries[0]).cells.find('.'), std::string::npos);
+    for (const char* name : {"help.bin", "help2.bin"})
+        EXPECT_NE(read_cells(run, name).row(6).find("The object of this game is to remove pegs"), std::string::npos)
+            << name;
+    EXPECT_EQ(read_cells(run, "playing.bin").text(4, 4, 11), "In Progress");
+    for (const char* name : {"done.bin", "done2.bin"}) EXPECT_EQ(read_cells(run, name).text(4, 4, 11), " Game Over ") << name;
+    for (const char* name : {"menu.bin", "menu2.bin"})
+        EXPECT_NE(read_cells(run, name).row(6).find("Leapstone Main Menu"), std::string::npos) << name;
+}
+
 TEST(LeapstoneProgram, DoneAtOnceScoresNothing) {
     ProgramRun run("leap_done_at_once");
     ASSERT_EQ(run.run(enter_game + enter_play + "key n\nidle\nkey d\nidle\ncells over.bin\n" + leave_play + enter_play +

@@ -111,6 +111,33 @@ TEST(NudgeboardProgram, MovesKeysAndClicks) {
     EXPECT_EQ(back.text(34, 1, 10), "Nudgeboard");
 }
 
+// The command bar's labels act on a left click from their first to their last column;
+// beside them, or with the right button, nothing happens.
+TEST(NudgeboardProgram, CommandBarClicks) {
+    std::string misses;
+    for (const int column : {10, 17, 34, 45, 60, 67}) misses += "click " + std::to_string(column) + " 24\nidle\n";
+    ProgramRun run("nudge_bar");
+    ASSERT_EQ(run.run(enter_game + enter_play + misses + "click 35 24 right\nidle\ncells missed.bin\n"
+                      "click 16 24\nidle\ncells help.bin\nkey Enter\nidle\nclick 11 24\nidle\ncells help2.bin\n"
+                      "key Enter\nidle\nclick 44 24\nidle\ncells dealt.bin\nclick 35 24\nidle\ncells again.bin\n"
+                      "click 66 24\nidle\ncells menu.bin\nkey p\nkey p\nidle\nclick 61 24\nidle\ncells menu2.bin\n"),
+              0)
+        << run.errors();
+    const Cells missed = read_cells(run, "missed.bin");
+    EXPECT_EQ(missed.text(34, 1, 10), "Nudgeboard");
+    EXPECT_EQ(missed.text(4, 1, 11), "Not Started");
+    EXPECT_EQ(board_of(missed, geometries[0]), ordered(3));
+    for (const char* name : {"help.bin", "help2.bin"})
+        EXPECT_NE(read_cells(run, name).text(0, 5, 80).find("The object of this game is to rearrange"), std::string::npos)
+            << name;
+    const Cells dealt = read_cells(run, "dealt.bin");
+    EXPECT_EQ(dealt.text(4, 1, 11), "In Progress");
+    EXPECT_NE(board_of(dealt, geometries[0]), ordered(3));
+    EXPECT_NE(board_of(read_cells(run, "again.bin"), geometries[0]), board_of(dealt, geometries[0]));  // dealt anew
+    for (const char* name : {"menu.bin", "menu2.bin"})
+        EXPECT_NE(read_cells(run, name).row(5).find("Nudgeboard Main Menu"), std::string::npos) << name;
+}
+
 // The keys that bring a 3 x 3 board (labels as board_of gives them) into order,
 // found breadth first. Up slides the tile below the empty cell up, and so on.
 std::vector<std::string> solve_3x3(const std::string& start) {
