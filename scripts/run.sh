@@ -5,5 +5,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 cmake --preset default >/dev/null
-cmake --build --preset default -j "$(nproc)"
+# Only the game: the tests and benchmarks need packages of their own (test.sh).
+cmake --build --preset default -j "$(nproc)" --target tangloo
 exec ./build/default/tangloo "$@"
