@@ -8,6 +8,8 @@ bool display_available(std::string& why_not) {
     return false;
 }
 
+bool driver_shows_a_window(std::string_view, bool) { return false; }
+
 int run_window_host(const hosts::Options&, machine::ProgramEntry) { return 1; }
 
 }  // namespace window

@@ -273,13 +273,22 @@ void push_wake(Uint32 wake_event, Wake what) {
 
 }  // namespace
 
+bool driver_shows_a_window(std::string_view driver, bool chosen_by_player) {
+    if (chosen_by_player) return true;
+    return driver != "offscreen" && driver != "dummy" && driver != "evdev";
+}
+
 bool display_available(std::string& why_not) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         why_not = SDL_GetError();
         return false;
     }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
+    const bool shows = driver && driver_shows_a_window(driver, chosen && *chosen);
+    if (!shows) why_not = std::string("no display server answered; SDL offers only its '") + (driver ? driver : "") + "' driver";
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return true;
+    return shows;
 }
 
 int run_window_host(const hosts::Options& options, machine::ProgramEntry entry) {

@@ -1,0 +1,25 @@
+// window_display_test.cpp: which of SDL's video drivers count as a display the player
+// can see; the others send a run to the headless host instead of an unseen window.
+#ifdef TANGLOO_WINDOW_SDL
+#include <gtest/gtest.h>
+
+#include "hosts/window/window_host.h"
+
+namespace {
+
+TEST(WindowDisplay, DriversThatDrawNowhereCountOnlyWhenThePlayerChoseThem) {
+    struct Case {
+        const char* driver;
+        bool chosen;
+        bool shows;
+    } cases[] = {
+        {"x11", false, true},      {"wayland", false, true}, {"KMSDRM", false, true},
+        {"offscreen", false, false}, {"dummy", false, false}, {"evdev", false, false},
+        {"offscreen", true, true},  {"dummy", true, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(window::driver_shows_a_window(c.driver, c.chosen), c.shows) << c.driver << " chosen " << c.chosen;
+}
+
+}  // namespace
+#endif
