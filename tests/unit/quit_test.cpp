@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "machine/keymap.h"
@@ -39,6 +42,41 @@ TEST(Quit, YesRestoresScreenCursorAndTimerVector) {
     EXPECT_EQ(cursor.shape_end, 8);
     EXPECT_EQ(pc.interrupts().get(0x1C), tick_vector);
     EXPECT_FALSE(pc.speaker().sounding());
+}
+
+TEST(Quit, YesGivesBackTheStartDriveAndDirectoryAndWritesTheScoresThere) {
+    namespace fs = std::filesystem;
+    std::random_device random;
+    const fs::path base = fs::temp_directory_path() / ("tangloo_quit_" + std::to_string(random()));
+    fs::create_directories(base / "c" / "SUB");
+    fs::create_directories(base / "d" / "OTHER");
+    machine::MachineConfig config;
+    config.drives[2] = base / "c";
+    config.drives[3] = base / "d";
+    {
+        test_support::TestMachine m(config);
+        auto& dos = m.pc().dos();
+        ASSERT_TRUE(dos.change_directory("C:\\SUB"));
+        const std::vector<const char*> keys = {"q", "q", "y"};
+        size_t next = 0;
+        m.host().on_sleep = [&](machine::SleepReason reason) {
+            if (reason != machine::SleepReason::waiting_for_input || next >= keys.size()) return;
+            if (next == 0) {
+                // Wander off as the file selector may: another drive, and C:'s root.
+                ASSERT_TRUE(dos.change_directory("C:\\"));
+                dos.select_drive(3);
+                ASSERT_TRUE(dos.change_directory("D:\\OTHER"));
+            }
+            m.host().input.push_back(*machine::parse_key(keys[next++]));
+        };
+        EXPECT_EQ(m.pc().run(shell::program_main, {"TANGLOO.EXE"}), 0);
+        EXPECT_EQ(next, keys.size());
+        EXPECT_EQ(dos.current_drive(), 2);
+        EXPECT_EQ(dos.current_directory(3), "SUB");
+        EXPECT_EQ(fs::file_size(base / "c" / "SUB" / "HISCORES"), 660u);
+    }
+    std::error_code error;
+    fs::remove_all(base, error);
 }
 
 }  // namespace
