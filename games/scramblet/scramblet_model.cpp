@@ -36,12 +36,17 @@ int letters_out_of_place(const char* jumble, const char* solution, int length) {
 }
 
 void shuffle_word(char* jumble, const char* solution, int length) {
-    // Every word of the lists has letters enough to stand L - 2 of them elsewhere;
-    // a word of one repeated letter (or of one letter) could not, and is left as it is.
-    bool can_differ = false;
-    for (int i = 1; i < length; ++i)
-        if (solution[i] != solution[0]) can_differ = true;
-    if (length < 2 || !can_differ) return;
+    // A letter that stands m times keeps at least 2m - L of them in place whatever the
+    // order, so L - 2 letters can move only while 2m - L <= 2. Every word of the lists
+    // passes; a word that could not (one repeated letter, "AAAAB") is left as it is
+    // rather than shuffled for ever.
+    int most_repeated = 0;
+    for (int i = 0; i < length; ++i) {
+        int repeats = 0;
+        for (int k = 0; k < length; ++k) repeats += solution[k] == solution[i];
+        if (repeats > most_repeated) most_repeated = repeats;
+    }
+    if (length < 2 || 2 * most_repeated - length > 2) return;
     const uint16_t size = uint16_t(length);
     do {
         const uint16_t a = draw_below(7, size);

@@ -73,6 +73,22 @@ TEST(ScrambletDeal, EveryWordOfTheListsCanBeShuffled) {
     }
 }
 
+TEST(ScrambletDeal, WordsThatCannotMoveEnoughLettersAreLeftAsTheyAre) {
+    services::seed_random(7);
+    struct Case {
+        const char* word;
+        bool shuffled;
+    } cases[] = {{"AAAA", false}, {"AAAAB", false}, {"AAAB", true}, {"AABBC", true}, {"ABABAB", true}};
+    for (const auto& c : cases) {
+        const int length = int(std::strlen(c.word));
+        char jumble[word_buffer_bytes] = {};
+        std::strcpy(jumble, c.word);
+        shuffle_word(jumble, c.word, length);
+        if (c.shuffled) EXPECT_GE(letters_out_of_place(jumble, c.word, length), length - 2) << c.word;
+        else EXPECT_STREQ(jumble, c.word);
+    }
+}
+
 TEST(ScrambletDeal, OnlyTheSixModesShowGroupsOneByOne) {
     struct Case {
         GameMode mode;
