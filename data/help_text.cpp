@@ -1,6 +1,8 @@
 // help_text.cpp: the help pages' lines, exactly as shown.
 #include "data/help_text.h"
 
+#include <cstddef>
+
 namespace data {
 
 const std::array<int, help_page_count> help_page_lengths = {16, 15, 14, 13, 11, 9};
@@ -91,6 +93,8 @@ const std::array<const char*, help_line_count> help_lines = {
     "right button on the space to which the jumping piece will land.",
     "",
 };
+
+const char* help_line(int n) { return n >= 0 && n < help_line_count ? help_lines[std::size_t(n)] : ""; }
 
 const char* const leapstone_done_line = "When you are done and cannot jump any more, press or click on 'D'.";
 

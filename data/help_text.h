@@ -10,6 +10,8 @@ constexpr int help_page_count = 6;
 
 extern const std::array<const char*, help_line_count> help_lines;
 extern const std::array<int, help_page_count> help_page_lengths;  // 16, 15, 14, 13, 11, 9
+// Line n (0-77) of the block; an empty line for any other n.
+const char* help_line(int n);
 // Kept after the Leapstone page in the same block: how to finish a Leapstone game.
 extern const char* const leapstone_done_line;
 

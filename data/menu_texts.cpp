@@ -4,7 +4,7 @@
 
 namespace data {
 
-const std::array<MenuEntry, menu_count> menu_table = {{
+const MenuTable menu_table = {{
     {0x31, 0, 12, 0},   // 0 main menu
     {0x1E, 12, 11, 1},  // 1 Jigsaw
     {0x7C, 23, 13, 1},  // 2 Jigsaw difficulty

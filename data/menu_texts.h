@@ -17,7 +17,8 @@ struct MenuEntry {
 constexpr int menu_count = 14;
 constexpr int menu_string_count = 116;
 
-extern const std::array<MenuEntry, menu_count> menu_table;
+using MenuTable = std::array<MenuEntry, menu_count>;
+extern const MenuTable menu_table;
 // The strings as shipped; the program copies them into its writable block.
 extern const std::array<const char*, menu_string_count> initial_menu_texts;
 

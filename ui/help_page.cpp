@@ -20,7 +20,7 @@ const char* line_of(int page, int i) {
     int first = 0;
     for (int p = 0; p < page; ++p) first += data::help_page_lengths[size_t(p)];
     if (i >= data::help_page_lengths[size_t(page)]) return data::leapstone_done_line;
-    return data::help_lines[size_t(first + i)];
+    return data::help_line(first + i);
 }
 
 }  // namespace
