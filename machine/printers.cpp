@@ -2,18 +2,51 @@
 // is switched off: every byte times out.
 #include "machine/printers.h"
 
+#include <csignal>
+#include <ctime>
+#include <optional>
+
 namespace machine {
 namespace {
 constexpr uint8_t ready = 0x90;      // not busy, selected
 constexpr uint8_t time_out = 0x01;
 constexpr uint8_t io_error = 0x08;
+
+// A print command that ends without reading all it was sent must not end the whole
+// machine with SIGPIPE: while this lives the signal is held back on this thread, so
+// the write just fails (an I/O error of the printer), and a SIGPIPE the write raised
+// is taken back before the signal is let through again.
+class HoldBrokenPipe {
+public:
+    HoldBrokenPipe() {
+        sigemptyset(&pipe_);
+        sigaddset(&pipe_, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe_, &before_);
+    }
+    ~HoldBrokenPipe() {
+        const timespec no_wait{0, 0};
+        while (sigtimedwait(&pipe_, nullptr, &no_wait) == SIGPIPE) {}
+        pthread_sigmask(SIG_SETMASK, &before_, nullptr);
+    }
+    HoldBrokenPipe(const HoldBrokenPipe&) = delete;
+    HoldBrokenPipe& operator=(const HoldBrokenPipe&) = delete;
+
+private:
+    sigset_t pipe_{};
+    sigset_t before_{};
+};
+
 }  // namespace
 
 Printers::~Printers() {
     for (auto& port : ports_) {
         if (!port.sink) continue;
-        if (port.is_pipe) pclose(port.sink);
-        else std::fclose(port.sink);
+        if (port.is_pipe) {
+            const HoldBrokenPipe hold;
+            pclose(port.sink);
+        } else {
+            std::fclose(port.sink);
+        }
     }
 }
 
@@ -48,9 +81,11 @@ uint8_t Printers::print(uint8_t number, uint8_t character) {
     if (const uint8_t status = fault(number)) return status;
     if (!open(number)) return io_error;
     Port& port = ports_[number];
+    std::optional<HoldBrokenPipe> hold;
+    if (port.is_pipe) hold.emplace();
     if (std::fputc(character, port.sink) == EOF) return io_error;
     ++port.printed;
-    if (character == 0x0C) std::fflush(port.sink);
+    if (character == 0x0C && std::fflush(port.sink) == EOF) return io_error;
     return ready;
 }
 

@@ -164,6 +164,23 @@ TEST(Machine, PrintersSwitchedOffTimeOutAndFaultsShowAsConfigured) {
     EXPECT_EQ(pc::system_bios::print_character(1, 'c') & 0x29, 0);
 }
 
+// A print command that stops reading (here one that never reads) is a printer with
+// an I/O error, never the end of the whole process by SIGPIPE. More than a pipe holds
+// is sent, so the write meets the closed pipe whatever the timing.
+TEST(Machine, APrintCommandThatStopsReadingIsAPrinterError) {
+    machine::MachineConfig config;
+    config.printers[2].target = machine::PrinterConfig::Target::command;
+    config.printers[2].destination = "exec 0<&-";
+    uint8_t status = 0;
+    {
+        TestMachine m(config);
+        for (int i = 0; i < 400000 && (status & 0x29) == 0; ++i)
+            status = pc::system_bios::print_character(2, i % 100 == 99 ? 0x0C : 'x');
+        for (int i = 0; i < 10; ++i) pc::system_bios::print_character(2, 'y');  // still alive, still failing
+    }
+    EXPECT_EQ(status & 0x29, 0x08);
+}
+
 TEST(Machine, SetModeClearsAndEgaPlanesFollowTheGraphicsController) {
     TestMachine m;
     pc::video_bios::set_mode(0x0D);
