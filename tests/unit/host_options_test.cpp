@@ -1,0 +1,65 @@
+// host_options_test.cpp: the command line of the executable: every adapter the
+// machine can claim is found by the program's own detection, and options starting
+// with "--" never reach the program's argument.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "graphics/video_adapter.h"
+#include "hosts/options.h"
+#include "tests/support/test_machine.h"
+
+namespace {
+
+using graphics::VideoAdapter;
+
+std::optional<std::string> parse(const std::vector<std::string>& words, hosts::Options& options) {
+    std::vector<std::string> all(words.size() + 3);
+    all[0] = "tangloo";
+    std::copy(words.begin(), words.end(), all.begin() + 1);
+    all[words.size() + 1] = "--dir";
+    all[words.size() + 2] = ::testing::TempDir();
+    std::vector<char*> argv;
+    for (std::string& word : all) argv.push_back(word.data());
+    return hosts::parse_options(int(argv.size()), argv.data(), options);
+}
+
+TEST(HostOptions, EachMachineAdapterIsWhatTheProgramDetects) {
+    const std::pair<const char*, VideoAdapter> cases[] = {
+        {"hercules", VideoAdapter::hercules}, {"cga", VideoAdapter::cga},     {"ega", VideoAdapter::ega},
+        {"tandy", VideoAdapter::tandy},       {"vga", VideoAdapter::vga},
+    };
+    for (const auto& [name, expected] : cases) {
+        hosts::Options options;
+        ASSERT_FALSE(parse({"--machine-adapter", name}, options)) << name;
+        test_support::TestMachine pc(options.machine);
+        EXPECT_EQ(graphics::select_adapter(-1), expected) << name;
+    }
+    hosts::Options options;
+    ASSERT_FALSE(parse({}, options));
+    test_support::TestMachine pc(options.machine);
+    EXPECT_EQ(graphics::select_adapter(-1), VideoAdapter::vga) << "the default machine";
+}
+
+TEST(HostOptions, HostOptionsNeverReachTheProgram) {
+    hosts::Options options;
+    ASSERT_FALSE(parse({"--no-mouse", "e", "--floppies", "2", "--drive", "d=/tmp", "--lpt2", "file:out.prn", "extra"},
+                       options));
+    EXPECT_EQ(options.program_arguments, (std::vector<std::string>{"e", "extra"}));
+    EXPECT_FALSE(options.machine.mouse);
+    EXPECT_EQ(options.machine.floppy_drives, 2);
+    EXPECT_EQ(options.machine.drives[3], std::filesystem::path("/tmp"));
+    EXPECT_TRUE(options.machine.drives[2].has_value()) << "drive C: is the game directory";
+    EXPECT_EQ(options.machine.printers[1].target, machine::PrinterConfig::Target::file);
+
+    for (const std::vector<std::string>& wrong : std::vector<std::vector<std::string>>{
+             {"--machine-adapter", "mda"}, {"--floppies", "3"}, {"--drive", "F=/tmp"}, {"--lpt1", "lp0"},
+             {"--lpt1-fault", "smoke"}, {"--headless"}, {"--bogus"}}) {
+        hosts::Options rejected;
+        EXPECT_TRUE(parse(wrong, rejected)) << wrong[0];
+    }
+}
+
+}  // namespace
