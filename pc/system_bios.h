@@ -14,7 +14,7 @@ constexpr uint8_t selected = 0x10;
 constexpr uint8_t out_of_paper = 0x20;
 constexpr uint8_t acknowledge = 0x40;
 constexpr uint8_t not_busy = 0x80;
-}  // namespace printer_status
+}  // namespace printer_bits
 
 uint8_t print_character(uint8_t port, uint8_t character);  // AH=00h: status in AH
 uint8_t printer_status(uint8_t port);                      // AH=02h
