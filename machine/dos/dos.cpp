@@ -2,6 +2,9 @@
 // directories, directory search and memory blocks.
 #include "machine/dos/dos.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <array>
 #include <system_error>
 
@@ -17,6 +20,16 @@
 namespace machine {
 namespace fs = std::filesystem;
 namespace {
+
+// fsync of a host file or directory; false when it cannot be done.
+bool flush_to_disk(const fs::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool flushed = ::fsync(fd) == 0;
+    ::close(fd);
+    return flushed;
+}
+
 
 constexpr size_t max_directory_chars = 63;
 constexpr size_t default_transfer_area_bytes = 128;
@@ -183,10 +196,15 @@ bool Dos::replace(std::string_view from, std::string_view to) {
     if (!target || target->place.drive != source->place.drive) return false;
     const auto host = State::writable_file(*target);
     if (!host) return false;
-    // One rename: whoever looks finds the old file or the new one, never neither.
+    // The new contents reach the disk before the rename, and the rename itself is
+    // one step: whoever looks, even after a power cut, finds the old file or the new
+    // one, never neither.
+    if (!flush_to_disk(source->host_path())) return false;
     std::error_code error;
     fs::rename(source->host_path(), *host, error);
-    return !error;
+    if (error) return false;
+    flush_to_disk(host->parent_path());
+    return true;
 }
 
 uint8_t Dos::current_drive() const { return state_->drives.current(); }
