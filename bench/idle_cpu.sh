@@ -4,10 +4,10 @@
 # CPU time), measures the process's CPU time (user + system, from
 # /proc/PID/stat) over 10 seconds, and prints it as a percentage of one core; three
 # runs, the median counts. Goal: at most 1%.
-# Usage: bench/idle_cpu.sh [TANGLOO [GAME_DIR]]   (default build/window/tangloo, a temporary directory)
+# Usage: bench/idle_cpu.sh [TANGLOO [GAME_DIR]]   (default build/default/tangloo, a temporary directory)
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
-tangloo=${1:-$here/../build/window/tangloo}
+tangloo=${1:-$here/../build/default/tangloo}
 game=${2:-}
 settle_s=${IDLE_SETTLE_SECONDS:-6}
 measure_s=${IDLE_MEASURE_SECONDS:-10}
