@@ -189,6 +189,23 @@ void release_ok_button() {
     if ((read_cell(36, menu_ok_row) & 0x7000) == 0) invert_button(36, 8, menu_ok_row);
 }
 
+void set_item_mark(int m, int item, char mark) {
+    const int last = int(std::strlen(menu_text(data::menu_table[size_t(m)].first + item))) - 1;
+    patch_menu_item(m, item, last, &mark, 1);
+}
+
+void show_colour_menu(int m, int count, int first_colour) {
+    draw_menu(m);
+    for (int k = 1; k <= count; ++k) {
+        const int row = item_row(k);
+        for (int column = menu_bar_column + 6; column <= menu_bar_column + 7; ++column)
+            image_attribute(work_image, column, row) = uint8_t(0x70 | (first_colour + k - 1));
+    }
+    mouse_hide();
+    present_screen(work_image);
+    mouse_show();
+}
+
 void patch_menu_item(int m, int item, int first, const char* characters, int count) {
     const data::MenuEntry& entry = data::menu_table[size_t(m)];
     char* text = menu_text(entry.first + item);

@@ -34,6 +34,15 @@ void move_highlight(int item);
 // on the screen too, keeping the highlight.
 void patch_menu_item(int menu, int item, int first, const char* characters, int count);
 
+// Check marks: the last character of an item's stored text is FBh on the chosen one
+// of a group of alternatives and a blank on the others.
+constexpr char check_mark = '\xFB';
+void set_item_mark(int menu, int item, char mark);
+
+// A colour menu: draws `menu`, paints the two sample cells (columns menu_bar_column
+// + 6 and + 7) of items 1..count in colours first_colour.., and presents it.
+void show_colour_menu(int menu, int count, int first_colour);
+
 // The loop every game menu follows: remembers its highlight, runs the menu until Esc,
 // Ok with nothing highlighted, or `main_menu_item`; carries out every other item
 // with `carry_out`; on leaving, puts the caller's choice back and presents the title

@@ -1,10 +1,7 @@
 // leapstone_options.cpp: board size and board colour of the Leapstone.
 #include "games/leapstone/leapstone_options.h"
 
-#include <cstring>
-
 #include "data/leapstone_texts.h"
-#include "data/menu_texts.h"
 #include "games/leapstone/leapstone_state.h"
 #include "ui/input.h"
 #include "ui/menus.h"
@@ -36,38 +33,19 @@ void choose_size() {
     if (state.cursor_row > last) state.cursor_row = uint16_t(last);
 }
 
-// The check mark is the last character of an item's text.
-void set_last_character(int item, char character) {
-    const int first = data::menu_table[colour_menu].first;
-    const int last = int(std::strlen(ui::menu_text(first + item))) - 1;
-    ui::patch_menu_item(colour_menu, item, last, &character, 1);
-}
-
-void show_colour_menu() {
-    ui::draw_menu(colour_menu);
-    for (int k = 1; k <= colour_items; ++k) {
-        const int row = ui::menu_first_row + k - 1;
-        for (int column = ui::menu_bar_column + 6; column <= ui::menu_bar_column + 7; ++column)
-            ui::image_attribute(ui::work_image, column, row) = uint8_t(0x70 | k);
-    }
-    ui::mouse_hide();
-    ui::present_screen(ui::work_image);
-    ui::mouse_show();
-}
-
 void run_colour_menu() {
     const int16_t caller_choice = ui::menu_choice;
     ui::menu_choice = state.colour_menu_highlight;
-    show_colour_menu();
+    ui::show_colour_menu(colour_menu, colour_items, 1);
     int16_t before = ui::menu_choice;
     for (;;) {
         before = ui::menu_choice;
         ui::run_menu();
         const int item = ui::menu_choice;
         if (item <= 0 || item >= colour_return_item) break;
-        set_last_character(state.board_colour + 1, ' ');
+        ui::set_item_mark(colour_menu, state.board_colour + 1, ' ');
         state.board_colour = uint16_t(item - 1);
-        set_last_character(item, '\xFB');
+        ui::set_item_mark(colour_menu, item, ui::check_mark);
         ui::release_ok_button();
     }
     if (ui::menu_choice == -1) ui::menu_choice = before;

@@ -1,9 +1,6 @@
 // scramblet_menu.cpp: the Scramblet menu (menu 7) and its options menu (menu 8).
 #include "games/scramblet/scramblet_menu.h"
 
-#include <cstring>
-
-#include "data/menu_texts.h"
 #include "data/scramblet_texts.h"
 #include "games/scramblet/scramblet_play.h"
 #include "games/scramblet/scramblet_state.h"
@@ -18,22 +15,14 @@ namespace {
 constexpr int game_menu = 7;
 constexpr int options_menu = 8;
 constexpr int help_page = 3;
-constexpr char check_mark = '\xFB';
 
 constexpr int word_size_item = 7;
 constexpr int return_item = 8;
 
-// The check mark is the last character of a mode item's text.
-void set_last_character(int item, char character) {
-    const int first = data::menu_table[options_menu].first;
-    const int last = int(std::strlen(ui::menu_text(first + item))) - 1;
-    ui::patch_menu_item(options_menu, item, last, &character, 1);
-}
-
 void choose_mode(int item) {
     const int old_item = int(state.game_mode) + 1;
-    set_last_character(old_item, ' ');
-    set_last_character(item, check_mark);
+    ui::set_item_mark(options_menu, old_item, ' ');
+    ui::set_item_mark(options_menu, item, ui::check_mark);
     state.game_mode = GameMode(item - 1);
 }
 
