@@ -140,6 +140,13 @@ void draw_shadow_box(int column, int row, int width, int height, uint8_t attribu
     for (int x = column + 2; x <= column + width + 1; ++x) dim_cell(x, row + height, target);
 }
 
+void fill_image(ScreenImage& image, uint8_t character, uint8_t attribute) {
+    for (size_t i = 0; i < image.bytes.size(); i += 2) {
+        image.bytes[i] = character;
+        image.bytes[i + 1] = attribute;
+    }
+}
+
 void fill_backdrop(ScreenImage& image, uint8_t attribute) {
     for (int row = 0; row < screen_rows; ++row) {
         for (int column = 0; column < screen_columns; ++column) {

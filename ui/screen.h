@@ -43,6 +43,8 @@ void draw_shadow_box(int column, int row, int width, int height, uint8_t attribu
 void draw_double_box(int column, int row, int width, int height, uint8_t attribute, ScreenImage* target);
 void draw_single_box(int column, int row, int width, int height, uint8_t attribute, ScreenImage* target);
 void fill_backdrop(ScreenImage& image, uint8_t attribute);
+// Every cell of `image` the same character in the same attribute.
+void fill_image(ScreenImage& image, uint8_t character, uint8_t attribute);
 uint16_t read_cell(int column, int row);  // attribute * 256 + character of a visible cell
 void write_cell(int column, int row, uint16_t cell);  // the same, written back
 

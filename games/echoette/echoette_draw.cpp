@@ -17,15 +17,6 @@ constexpr uint8_t heading_attribute = 0x4F;
 constexpr uint8_t value_attribute = 0x4D;
 constexpr int ticks_per_second = 18;
 
-void fill_image(ui::ScreenImage& image) {
-    for (int row = 0; row < ui::screen_rows; ++row) {
-        for (int column = 0; column < ui::screen_columns; ++column) {
-            ui::image_char(image, column, row) = shade_character;
-            ui::image_attribute(image, column, row) = backdrop_attribute;
-        }
-    }
-}
-
 void put_value(int column, int row, uint16_t value) {
     char text[6];
     services::format_number(text, value);
@@ -52,7 +43,7 @@ void draw_buttons_unlit(int count) {
 
 void build_play_screen() {
     ui::ScreenImage& image = ui::work_image;
-    fill_image(image);
+    ui::fill_image(image, shade_character, backdrop_attribute);
     ui::draw_shadow_box(20, 1, 40, 3, 0x4E, &image);
     ui::put_text(36, 2, heading_attribute, data::echoette_title, &image);
     ui::draw_shadow_box(2, 1, 15, 6, 0x4C, &image);

@@ -90,12 +90,7 @@ void compose_play_screen() {
     const int n = game.places();
     const int height = board_height(n);
     const int top = board_top(n);
-    for (int row = 0; row < ui::screen_rows; ++row) {
-        for (int column = 0; column < ui::screen_columns; ++column) {
-            ui::image_char(image, column, row) = 0xB1;
-            ui::image_attribute(image, column, row) = 0x67;
-        }
-    }
+    ui::fill_image(image, 0xB1, 0x67);
     ui::draw_shadow_box(20, 1, 40, 3, 0x4E, &image);
     ui::put_text(33, 2, 0x4F, data::huecrack_title, &image);
     ui::draw_shadow_box(2, 1, 15, 6, 0x4C, &image);

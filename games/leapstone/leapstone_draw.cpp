@@ -22,20 +22,11 @@ uint8_t cell_attribute(Cell cell, bool selected) {
     return uint8_t(board_background() | (is_peg ? 0x0F : 0x00));
 }
 
-void fill_image(ui::ScreenImage& image, uint8_t character, uint8_t attribute) {
-    for (int row = 0; row < ui::screen_rows; ++row) {
-        for (int column = 0; column < ui::screen_columns; ++column) {
-            ui::image_char(image, column, row) = character;
-            ui::image_attribute(image, column, row) = attribute;
-        }
-    }
-}
-
 }  // namespace
 
 void build_play_screen() {
     ui::ScreenImage& image = ui::work_image;
-    fill_image(image, shade_character, backdrop_attribute);
+    ui::fill_image(image, shade_character, backdrop_attribute);
     ui::draw_shadow_box(20, 1, 40, 3, 0x4E, &image);
     ui::put_text(34, 2, 0x4F, data::leapstone_title, &image);
     ui::draw_shadow_box(2, 1, 15, 6, 0x4C, &image);

@@ -15,22 +15,13 @@ constexpr uint8_t shade_character = 0xB1;
 constexpr uint8_t empty_cell_attribute = 0x07;
 constexpr uint8_t status_attribute = 0x4D;
 
-void fill_image(ui::ScreenImage& image, uint8_t character, uint8_t attribute) {
-    for (int row = 0; row < ui::screen_rows; ++row) {
-        for (int column = 0; column < ui::screen_columns; ++column) {
-            ui::image_char(image, column, row) = character;
-            ui::image_attribute(image, column, row) = attribute;
-        }
-    }
-}
-
 const char* status_text() { return state.in_progress ? data::nudgeboard_in_progress : data::nudgeboard_not_started; }
 
 }  // namespace
 
 void build_play_screen() {
     ui::ScreenImage& image = ui::work_image;
-    fill_image(image, shade_character, backdrop_attribute);
+    ui::fill_image(image, shade_character, backdrop_attribute);
     ui::draw_shadow_box(20, 0, 40, 3, 0x4E, &image);
     ui::put_text(34, 1, 0x4F, data::nudgeboard_title, &image);
     ui::draw_shadow_box(2, 0, 15, 3, 0x4C, &image);

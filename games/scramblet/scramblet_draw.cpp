@@ -20,15 +20,6 @@ constexpr uint8_t value_attribute = 0x4D;
 constexpr uint8_t box_attribute = 0x1E;
 constexpr uint8_t jumble_attribute = 0x1F;
 
-void fill_image(ui::ScreenImage& image) {
-    for (int row = 0; row < ui::screen_rows; ++row) {
-        for (int column = 0; column < ui::screen_columns; ++column) {
-            ui::image_char(image, column, row) = shade_character;
-            ui::image_attribute(image, column, row) = backdrop_attribute;
-        }
-    }
-}
-
 struct Place {
     int column = 0;
     int row = 0;  // the jumble's letters; the answer line is below
@@ -108,7 +99,7 @@ void draw_status(const char* text) {
 
 void build_play_screen() {
     ui::ScreenImage& image = ui::work_image;
-    fill_image(image);
+    ui::fill_image(image, shade_character, backdrop_attribute);
     ui::draw_shadow_box(20, 1, 40, 3, 0x4E, &image);
     ui::put_text(33, 2, heading_attribute, data::scramblet_title, &image);
     ui::draw_shadow_box(2, 1, 15, 6, 0x4C, &image);
