@@ -1,50 +1,51 @@
 // render.cpp: picks what the monitor shows from the display hardware's state.
+#include <array>
+
 #include "machine/display/render_modes.h"
 
 namespace machine {
+namespace {
+
+struct ModeSignal {
+    uint8_t bios_mode;
+    int width;
+    int height;
+    void (*paint)(Frame&, const VideoState&);
+};
+
+// The graphics modes this card drives, with the picture each sends to the monitor.
+constexpr std::array<ModeSignal, 6> graphics_modes = {{
+    {0x04, 320, 200, display::paint_cga},
+    {0x05, 320, 200, display::paint_cga},
+    {0x06, 640, 200, display::paint_cga_mono},
+    {0x09, 320, 200, display::paint_tandy},
+    {0x0D, 320, 200, display::paint_ega},
+    {0x13, 320, 200, display::paint_vga},
+}};
+
+Frame blank(int width, int height) { return Frame{width, height, std::vector<uint32_t>(size_t(width) * size_t(height), 0)}; }
+
+}  // namespace
 
 Frame render_display(const VideoState& video) {
-    using namespace display;
-    auto blank = [](int width, int height) { return Frame{width, height, std::vector<uint32_t>(size_t(width) * size_t(height), 0)}; };
     // The Hercules card overrides the BIOS mode once its mode register says graphics.
     if (video.hercules_graphics()) {
         Frame frame = blank(720, 348);
-        paint_hercules(frame, video);
+        display::paint_hercules(frame, video);
         return frame;
     }
-    if (is_text_mode(video)) {
+    if (display::is_text_mode(video)) {
         Frame frame = blank(640, 400);
-        paint_text(frame, video);
+        display::paint_text(frame, video);
         return frame;
     }
-    switch (video.bios_mode) {
-        case 0x04: case 0x05: {
-            Frame frame = blank(320, 200);
-            paint_cga(frame, video);
-            return frame;
-        }
-        case 0x06: {
-            Frame frame = blank(640, 200);
-            paint_cga_mono(frame, video);
-            return frame;
-        }
-        case 0x09: {
-            Frame frame = blank(320, 200);
-            paint_tandy(frame, video);
-            return frame;
-        }
-        case 0x0D: {
-            Frame frame = blank(320, 200);
-            paint_ega(frame, video);
-            return frame;
-        }
-        case 0x13: {
-            Frame frame = blank(320, 200);
-            paint_vga(frame, video);
-            return frame;
-        }
-        default: return blank(640, 400);  // a mode this card does not drive: no signal
+    for (const ModeSignal& mode : graphics_modes) {
+        if (mode.bios_mode != video.bios_mode) continue;
+        Frame frame = blank(mode.width, mode.height);
+        mode.paint(frame, video);
+        return frame;
     }
+    return blank(640, 400);  // a mode this card does not drive: no signal
 }
 
 }  // namespace machine
