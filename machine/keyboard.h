@@ -25,7 +25,6 @@ public:
     std::optional<uint16_t> peek();
     std::optional<uint16_t> take();
     uint8_t shift_flags();
-    bool buffer_empty() { return !peek().has_value(); }
 
 private:
     void refill();

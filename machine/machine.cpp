@@ -150,11 +150,6 @@ void Machine::service() {
     if (now_ - published_at_ >= publish_interval) publish_display(false);
 }
 
-bool Machine::display_is_graphics() const {
-    const auto& v = video_.state();
-    return v.hercules_graphics() || (v.bios_mode != 3 && v.bios_mode != 2 && v.bios_mode != 7 && v.bios_mode > 1);
-}
-
 DisplaySnapshot Machine::snapshot() const {
     return {&video_.state(), mouse_.pointer(), video_.version() + mouse_.version()};
 }

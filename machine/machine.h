@@ -66,7 +66,6 @@ public:
     MachineTime time() const { return now_; }
     uint64_t ticks_delivered() const { return ticks_; }
     MachineTime next_tick_time() const { return tick_time(ticks_ + 1); }
-    bool display_is_graphics() const;
     DisplaySnapshot snapshot() const;
 
     uint8_t port_in(uint16_t port);
