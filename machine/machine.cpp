@@ -193,26 +193,4 @@ void Machine::halt() {
     activity_at_empty_poll_ = ~uint64_t{0};
 }
 
-uint8_t Machine::port_in(uint16_t port) {
-    if (video_.handles_port(port)) return video_.read_port(port);
-    switch (port) {
-        case 0x42: return speaker_.read_channel2();
-        case 0x61: return speaker_.read_gate();
-        default: return 0xFF;
-    }
-}
-
-void Machine::port_out(uint16_t port, uint8_t value) {
-    if (video_.handles_port(port)) {
-        video_.write_port(port, value);
-        return;
-    }
-    switch (port) {
-        case 0x42: speaker_.write_channel2(value); break;
-        case 0x43: speaker_.write_control(value); break;
-        case 0x61: speaker_.write_gate(value); break;
-        default: break;
-    }
-}
-
 }  // namespace machine

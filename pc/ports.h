@@ -17,6 +17,7 @@ constexpr uint16_t speaker_gate = 0x61;
 constexpr uint16_t hercules_crtc_index = 0x3B4;
 constexpr uint16_t hercules_crtc_data = 0x3B5;
 constexpr uint16_t hercules_mode_control = 0x3B8;
+constexpr uint16_t hercules_status = 0x3BA;
 constexpr uint16_t hercules_configuration = 0x3BF;
 constexpr uint16_t sequencer_index = 0x3C4;
 constexpr uint16_t sequencer_data = 0x3C5;
