@@ -1,5 +1,5 @@
 // file_selector_name.cpp: editing the name field by the 8.3 rules.
-#include "games/jigsaw/file_selector_name.h"
+#include "ui/file_selector/file_selector_name.h"
 
 #include <cstring>
 

@@ -1,14 +1,14 @@
 // file_selector.cpp: the file selector dialog: drives, directories and files of the
 // DOS drives, chosen with keys and the mouse. It moves the current drive and
 // directory as the user does and leaves them there.
-#include "games/jigsaw/file_selector.h"
+#include "ui/file_selector/file_selector.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string>
 
-#include "games/jigsaw/file_selector_draw.h"
-#include "games/jigsaw/file_selector_state.h"
+#include "ui/file_selector/file_selector_draw.h"
+#include "ui/file_selector/file_selector_state.h"
 #include "pc/dos.h"
 #include "pc/interrupts.h"
 #include "pc/system_bios.h"
