@@ -1,9 +1,10 @@
 // main.cpp: the tangloo executable: reads the host's options, builds the machine's
-// personality, and starts the program in a window or headless.
+// personality, and starts the program in a window, in the terminal or headless.
 #include <iostream>
 
 #include "hosts/headless/run_headless.h"
 #include "hosts/options.h"
+#include "hosts/terminal/terminal_run.h"
 #include "hosts/window/window_host.h"
 #include "shell/program_entry.h"
 
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.headless) return headless::run_headless(options, shell::program_main);
+    if (options.terminal) return terminal::run_terminal_host(options, shell::program_main);
     std::string why_not;
     if (!window::display_available(why_not)) {
         std::cerr << "tangloo: no window can be opened here (" << why_not << ").\n"

@@ -61,6 +61,10 @@ Host options:
                          (default: $XDG_DATA_HOME/tangloo or
                          ~/.local/share/tangloo, made and given the manual
                          and pictures on first use)
+  --terminal             play in this terminal (locally or over SSH): text in
+                         its colours, the Jigsaw's pictures as sixel or kitty
+                         images or half blocks, keys and mouse; Ctrl+C quits as
+                         the program's own quit does, Ctrl+Z suspends
   --headless             run without a window or sound, on a virtual clock
   --script FILE          commands for the headless host (see README.md)
   --fullscreen           start in fullscreen (Alt+Enter toggles it)
@@ -98,6 +102,7 @@ std::optional<std::string> parse_options(int argc, char** argv, Options& options
         if (arg == "--help") options.show_help = true;
         else if (arg == "--version") options.show_version = true;
         else if (arg == "--headless") options.headless = true;
+        else if (arg == "--terminal") options.terminal = true;
         else if (arg == "--fullscreen") options.fullscreen = true;
         else if (arg == "--no-mouse") options.machine.mouse = false;
         else if (arg == "--script") {
@@ -149,6 +154,7 @@ std::optional<std::string> parse_options(int argc, char** argv, Options& options
     if (ec || !std::filesystem::is_directory(game)) return "game directory '" + options.game_directory + "' is not a directory";
     if (!options.machine.drives[2]) options.machine.drives[2] = game;
     if (options.headless && options.script_path.empty()) return "--headless needs --script FILE";
+    if (options.headless && options.terminal) return "--headless and --terminal exclude each other";
     return std::nullopt;
 }
 

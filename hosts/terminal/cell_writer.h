@@ -28,6 +28,7 @@ struct CellGrid {
     CellGrid(int c, int r) : columns(c), rows(r), cells(size_t(c) * size_t(r)) {}
     Cell& at(int column, int row) { return cells[size_t(row) * size_t(columns) + size_t(column)]; }
     const Cell& at(int column, int row) const { return cells[size_t(row) * size_t(columns) + size_t(column)]; }
+    friend bool operator==(const CellGrid&, const CellGrid&) = default;
 };
 
 class CellWriter {

@@ -202,6 +202,10 @@ void kitty_key(const std::vector<int>& p, std::vector<TerminalInput>& out) {
         out.emplace_back(Interrupt{});
         return;
     }
+    if (code == 'z' && m.flags == bios_ctrl) {
+        out.emplace_back(Suspend{});
+        return;
+    }
     switch (code) {
         case 27: push(out, named("Esc", m.flags)); return;
         case 13: push(out, named("Enter", m.flags)); return;
@@ -247,6 +251,8 @@ void csi(std::string_view body, char final, uint8_t& buttons, std::vector<Termin
             out.emplace_back(KittyKeyboardAnswer{p[0]});
         } else if (final == 'S' && p.size() >= 3 && p[0] == 1 && p[1] == 0) {
             out.emplace_back(SixelRegisters{p[2]});
+        } else if (final == 'y' && p.size() >= 2) {
+            out.emplace_back(ModeAnswer{p[0], p[1]});
         }
         return;
     }
@@ -358,6 +364,10 @@ size_t InputParser::parse_one(std::vector<TerminalInput>& out, bool final) {
     }
     if (b == 0x03) {
         out.emplace_back(Interrupt{});
+        return 1;
+    }
+    if (b == 0x1A) {
+        out.emplace_back(Suspend{});
         return 1;
     }
     if (b < 0x20 || b == 0x7F) {

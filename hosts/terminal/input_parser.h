@@ -14,6 +14,8 @@ namespace terminal {
 
 // Ctrl+C: the player wants to stop.
 struct Interrupt {};
+// Ctrl+Z: the player wants the shell back for a while.
+struct Suspend {};
 
 // An SGR mouse report: the buttons held after it (bit 0 left, 1 right, 2 middle) at a
 // 0-based cell or, in pixel reporting, pixel position.
@@ -40,9 +42,13 @@ struct CellPixels {  // CSI 16 t
 struct SixelRegisters {  // XTSMGRAPHICS colour registers
     int count = 0;
 };
+struct ModeAnswer {  // DECRQM: whether a private mode is known (1 set, 2 reset, 0 unknown)
+    int mode = 0;
+    int state = 0;
+};
 
 using TerminalInput =
-    std::variant<machine::KeyStroke, Interrupt, MouseReport, DeviceAttributes, KittyGraphicsAnswer, KittyKeyboardAnswer, CellPixels, SixelRegisters>;
+    std::variant<machine::KeyStroke, Interrupt, Suspend, MouseReport, ModeAnswer, DeviceAttributes, KittyGraphicsAnswer, KittyKeyboardAnswer, CellPixels, SixelRegisters>;
 
 class InputParser {
 public:
