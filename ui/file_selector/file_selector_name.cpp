@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-namespace jigsaw {
+namespace ui {
 
 namespace {
 
@@ -97,4 +97,4 @@ void NameField::cursor_right() {
     if (cursor_ < length_ && cursor_ < name_field_chars - 1) ++cursor_;
 }
 
-}  // namespace jigsaw
+}  // namespace ui
