@@ -5,8 +5,8 @@
 
 #include <numeric>
 
-#include "graphics/picture_loading.h"
-#include "graphics/puzzle_file.h"
+#include "games/jigsaw/picture_loading.h"
+#include "games/jigsaw/puzzle_file.h"
 #include "picture_files.h"
 #include "tests/support/test_machine.h"
 

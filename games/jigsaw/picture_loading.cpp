@@ -1,10 +1,10 @@
 // picture_loading.cpp: choosing, recognising and reading picture files through DOS,
 // and writing the puzzle file.
-#include "graphics/picture_loading.h"
+#include "games/jigsaw/picture_loading.h"
 
 #include <array>
 
-#include "games/jigsaw/file_selector.h"
+#include "ui/file_selector/file_selector.h"
 #include "graphics/dos_byte_reader.h"
 #include "graphics/gif_reader.h"
 #include "graphics/iff_reader.h"

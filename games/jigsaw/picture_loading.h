@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "graphics/puzzle_file.h"
+#include "games/jigsaw/puzzle_file.h"
 
 namespace graphics {
 

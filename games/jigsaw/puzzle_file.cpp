@@ -1,5 +1,5 @@
 // puzzle_file.cpp: the JIGSAW puzzle file's reader, checks and writer.
-#include "graphics/puzzle_file.h"
+#include "games/jigsaw/puzzle_file.h"
 
 #include <algorithm>
 #include <bitset>
