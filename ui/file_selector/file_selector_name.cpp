@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "ui/input.h"
+
 namespace ui {
 
 namespace {
@@ -35,7 +37,7 @@ void NameField::set(const char* name) {
 }
 
 bool NameField::type(uint8_t character) {
-    const uint8_t c = (character >= 'a' && character <= 'z') ? uint8_t(character - 'a' + 'A') : character;
+    const uint8_t c = ui::fold_upper(character);
     if (!accepted(c)) return false;
     const char* dot_at = std::strchr(text_.data(), '.');
     const int dot = dot_at ? int(dot_at - text_.data()) : -1;
