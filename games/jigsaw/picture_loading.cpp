@@ -77,7 +77,7 @@ int16_t load_picture_path(const char* path, uint16_t& difficulty, PieceMapWords&
         if (!reader.open(path)) return load_unrecognised;
         read_puzzle_fields(reader, stored_difficulty, stored_map);
         reader.close();
-        if (!puzzle_fields_valid(stored_difficulty, stored_map)) return load_unrecognised;
+        if (!puzzle_fields_valid(stored_difficulty, stored_map)) return load_damaged_puzzle;
     }
     ui::show_loading_notice();
     return read_picture(path, format, header, difficulty, piece_map);
