@@ -2,8 +2,11 @@
 #include "tests/support/program_run.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <fstream>
 #include <sstream>
@@ -54,6 +57,12 @@ int ProgramRun::run(const std::string& script, const std::vector<std::string>& a
     if (child < 0) throw std::runtime_error("fork failed");
     if (child == 0) {
         if (chdir(root_.c_str()) != 0) _exit(127);
+        if (file_size_limit_ > 0) {
+            // A write past the limit then fails with a short count instead of a signal.
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{file_size_limit_, file_size_limit_};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(127);
+        }
         const int fd = open(errors_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (fd >= 0) {
             dup2(fd, 2);

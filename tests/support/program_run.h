@@ -28,10 +28,13 @@ public:
     // working directory at root(); returns the exit status. stderr is kept.
     int run(const std::string& script, const std::vector<std::string>& arguments = {});
     const std::string& errors() const { return errors_; }
+    // Files the next runs write may grow to this size at most, as on a nearly full disk.
+    void limit_file_size(uint64_t bytes) { file_size_limit_ = bytes; }
 
 private:
     std::filesystem::path root_;
     std::string errors_;
+    uint64_t file_size_limit_ = 0;  // 0: none
 };
 
 // A `cells FILE` dump: 4000 bytes of character, attribute.
