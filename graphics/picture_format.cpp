@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "graphics/puzzle_file.h"
+#include "games/jigsaw/puzzle_file.h"
 
 namespace graphics {
 namespace {

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "hosts/game_directory.h"
+#include "pc/system_bios.h"
 
 namespace hosts {
 namespace {
@@ -28,9 +29,10 @@ std::optional<machine::AdapterKind> adapter_named(std::string_view name) {
 // "xCOUNT" (for that many answers).
 std::optional<std::string> parse_fault(std::string_view text, machine::PrinterConfig& printer) {
     std::string_view kind = text.substr(0, text.find_first_of("@x"));
-    if (kind == "timeout") printer.fault_status = 0x01;
-    else if (kind == "error") printer.fault_status = 0x08;
-    else if (kind == "paper") printer.fault_status = 0x20;
+    namespace bits = pc::system_bios::printer_bits;
+    if (kind == "timeout") printer.fault_status = bits::time_out;
+    else if (kind == "error") printer.fault_status = bits::io_error;
+    else if (kind == "paper") printer.fault_status = bits::out_of_paper;
     else return "unknown printer fault '" + std::string(kind) + "'";
     text.remove_prefix(kind.size());
     while (!text.empty()) {

@@ -7,7 +7,7 @@
 #include "data/messages.h"
 #include "games/huecrack/huecrack_save_file.h"
 #include "games/huecrack/huecrack_state.h"
-#include "games/jigsaw/file_selector.h"
+#include "ui/file_selector/file_selector.h"
 #include "pc/dos.h"
 #include "ui/message_box.h"
 #include "ui/timer.h"

@@ -7,16 +7,14 @@
 #include "machine/cp437.h"
 #include "machine/display/frame.h"
 #include "machine/keymap.h"
+#include "pc/memory.h"
 
 namespace headless {
 namespace {
 constexpr uint32_t wav_rate = 44100;
 
-// The visible text page: B000h in mode 7, B800h otherwise, at the BIOS page offset.
 uint32_t text_page(machine::Machine& m) {
-    const uint8_t mode = m.memory().read8(0x449);
-    const uint32_t base = mode == 7 ? 0xB0000 : 0xB8000;
-    return base + m.memory().read16(0x44E);
+    return pc::text_page(m.memory().read8(pc::bda::video_mode), m.memory().read16(pc::bda::page_offset)).linear();
 }
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "pc/ports.h"
 #include "tests/support/program_run.h"
 
 namespace {
@@ -23,7 +24,7 @@ struct Place {
 };
 constexpr Place button_places[] = {{32, 14}, {37, 11}, {42, 14}, {37, 17}, {47, 11},
                                    {47, 17}, {27, 11}, {27, 17}, {22, 14}, {52, 14}};
-constexpr double samples_per_tick = 44100.0 * 65536.0 / 1193180.0;
+constexpr double samples_per_tick = 44100.0 * 65536.0 / pc::pit_input_hz;
 
 // A stretch of one steady pitch in a recording.
 struct Tone {

@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <csignal>
-
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -57,16 +56,15 @@ int ProgramRun::run(const std::string& script, const std::vector<std::string>& a
     if (child < 0) throw std::runtime_error("fork failed");
     if (child == 0) {
         if (chdir(root_.c_str()) != 0) _exit(127);
-        if (file_size_limit_ > 0) {
-            // A write past the limit then fails with a short count instead of a signal.
-            std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit limit{file_size_limit_, file_size_limit_};
-            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(127);
-        }
         const int fd = open(errors_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (fd >= 0) {
             dup2(fd, 2);
             dup2(fd, 1);
+        }
+        if (file_size_limit_) {
+            std::signal(SIGXFSZ, SIG_IGN);  // the write fails with EFBIG instead
+            const rlimit limit{rlim_t(*file_size_limit_), rlim_t(*file_size_limit_)};
+            setrlimit(RLIMIT_FSIZE, &limit);
         }
         execv(argv[0], argv.data());
         _exit(127);

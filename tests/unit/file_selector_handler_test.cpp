@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "games/jigsaw/file_selector.h"
+#include "ui/file_selector/file_selector.h"
 #include "machine/keymap.h"
 #include "pc/dos.h"
 #include "pc/interrupts.h"

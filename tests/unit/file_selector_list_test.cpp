@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "games/jigsaw/file_selector_list.h"
+#include "ui/file_selector/file_selector_list.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "games/jigsaw/file_selector_name.h"
+#include "ui/file_selector/file_selector_name.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // file_selector_draw.cpp: drawing the file selector: frame, list, scroll column,
 // name field, path line, buttons and their marks.
-#include "games/jigsaw/file_selector_draw.h"
+#include "ui/file_selector/file_selector_draw.h"
 
 #include <cstring>
 

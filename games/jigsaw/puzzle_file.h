@@ -24,7 +24,8 @@ using PieceMapWords = std::array<uint16_t, piece_map_words>;
 // Reads difficulty and piece map from a source at the file's first byte; missing
 // bytes read as FFh.
 void read_puzzle_fields(ByteSource& source, uint16_t& difficulty, PieceMapWords& piece_map);
-// A difficulty 0-11 and a map holding each piece of that grid once, zeros elsewhere.
+// A difficulty 0-11 and a map holding each piece of that grid once in the grid's
+// cells; the cells outside the grid may hold anything and are carried as they are.
 bool puzzle_fields_valid(uint16_t difficulty, const PieceMapWords& piece_map);
 
 // Reads the whole file from its first byte: pixels and the 8-bit palette into

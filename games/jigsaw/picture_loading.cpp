@@ -1,10 +1,10 @@
 // picture_loading.cpp: choosing, recognising and reading picture files through DOS,
 // and writing the puzzle file.
-#include "graphics/picture_loading.h"
+#include "games/jigsaw/picture_loading.h"
 
 #include <array>
 
-#include "games/jigsaw/file_selector.h"
+#include "ui/file_selector/file_selector.h"
 #include "graphics/dos_byte_reader.h"
 #include "graphics/gif_reader.h"
 #include "graphics/iff_reader.h"
@@ -77,7 +77,7 @@ int16_t load_picture_path(const char* path, uint16_t& difficulty, PieceMapWords&
         if (!reader.open(path)) return load_unrecognised;
         read_puzzle_fields(reader, stored_difficulty, stored_map);
         reader.close();
-        if (!puzzle_fields_valid(stored_difficulty, stored_map)) return load_unrecognised;
+        if (!puzzle_fields_valid(stored_difficulty, stored_map)) return load_damaged_puzzle;
     }
     ui::show_loading_notice();
     return read_picture(path, format, header, difficulty, piece_map);

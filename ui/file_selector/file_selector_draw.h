@@ -2,7 +2,7 @@
 // hides the mouse pointer around every call.
 #pragma once
 
-#include "games/jigsaw/file_selector_state.h"
+#include "ui/file_selector/file_selector_state.h"
 
 namespace jigsaw {
 

@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "games/jigsaw/file_selector_list.h"
-#include "games/jigsaw/file_selector_name.h"
+#include "ui/file_selector/file_selector_list.h"
+#include "ui/file_selector/file_selector_name.h"
 
 namespace jigsaw {
 

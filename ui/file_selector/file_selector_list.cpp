@@ -1,5 +1,5 @@
 // file_selector_list.cpp: the sorted entry list and the scroll arithmetic.
-#include "games/jigsaw/file_selector_list.h"
+#include "ui/file_selector/file_selector_list.h"
 
 #include <algorithm>
 
