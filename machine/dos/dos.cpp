@@ -10,6 +10,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "machine/dos/directory_listings.h"
 #include "machine/dos/directory_search.h"
 #include "machine/dos/dos_path.h"
 #include "machine/dos/drive_table.h"
@@ -83,6 +84,7 @@ struct Dos::State {
     std::function<void()> critical_error;
     FileHandles files;
     DirectorySearch search;
+    DirectoryListings listings;
     MemoryBlocks blocks;
     UnsavedFiles unsaved;
     std::array<uint8_t, default_transfer_area_bytes> own_transfer_area{};
@@ -106,7 +108,7 @@ struct Dos::State {
 
     // Walks `components` from `place`; every one must be a directory. ".." at the
     // root stays at the root, so no path leaves the drive.
-    static bool walk(Place& place, std::span<const std::string> components) {
+    bool walk(Place& place, std::span<const std::string> components) {
         for (const std::string& name : components) {
             DriveDirectory& directory = place.directory;
             if (name == ".") continue;
@@ -117,7 +119,7 @@ struct Dos::State {
                 }
                 continue;
             }
-            const auto entry = find_host_entry(place.root, place.host_path(), name);
+            const auto entry = listings.find(place.root, place.host_path(), name);
             if (!entry || !entry->is_directory()) return false;
             directory.host_names.push_back(entry->host_name);
             directory.short_names.push_back(entry->short_name);
@@ -142,7 +144,7 @@ struct Dos::State {
         if (name == "." || name == "..") return std::nullopt;
         if (!walk(*place, std::span(path->components).first(path->components.size() - 1))) return std::nullopt;
         FileTarget target{std::move(*place), name, std::nullopt};
-        target.entry = find_host_entry(target.place.root, target.place.host_path(), name);
+        target.entry = listings.find(target.place.root, target.place.host_path(), name);
         return target;
     }
 
@@ -202,6 +204,7 @@ std::optional<pc::dos::Handle> Dos::create(std::string_view path) {
         state_->unsaved.failed(target->dos_name(), target->host_path().string(), State::refusal(*target));
         return std::nullopt;
     }
+    state_->listings.forget();
     errno = 0;
     const auto handle = state_->files.open(*host, FileHandles::Mode::create);
     if (!handle) {
@@ -215,6 +218,7 @@ std::optional<pc::dos::Handle> Dos::create(std::string_view path) {
 uint16_t Dos::read(pc::dos::Handle handle, std::span<uint8_t> buffer) { return state_->files.read(handle, buffer); }
 
 uint16_t Dos::write(pc::dos::Handle handle, std::span<const uint8_t> data) {
+    state_->listings.forget();  // a size or time stamp a search would report changes
     errno = 0;
     const uint16_t written = state_->files.write(handle, data);
     if (written < data.size()) state_->unsaved.write_failed(handle, host_error());
@@ -240,6 +244,7 @@ bool Dos::exists(std::string_view path) {
 bool Dos::remove(std::string_view path) {
     const auto target = state_->locate_file(path, Report::critical_error);
     if (!target || !target->entry || !State::writable_file(*target)) return false;
+    state_->listings.forget();
     std::error_code error;
     return fs::remove(target->host_path(), error) && !error;
 }
@@ -270,6 +275,7 @@ bool Dos::replace(std::string_view from, std::string_view to) {
         unsaved.failed(target->dos_name(), host->string(), host_error());
         return false;
     }
+    state_->listings.forget();
     std::error_code error;
     fs::rename(source->host_path(), *host, error);
     if (error) {
@@ -319,7 +325,7 @@ bool Dos::find_first(std::string_view pattern, uint8_t attributes) {
     if (!path || path->components.empty() || path->trailing_separator) return false;
     auto place = s.start_place(*path, Report::critical_error);
     if (!place) return false;
-    if (!State::walk(*place, std::span(path->components).first(path->components.size() - 1))) return false;
+    if (!s.walk(*place, std::span(path->components).first(path->components.size() - 1))) return false;
     const auto wanted = dos_names::padded_pattern(path->components.back());
     if (!wanted) return false;
 
@@ -330,7 +336,7 @@ bool Dos::find_first(std::string_view pattern, uint8_t attributes) {
         for (const char* dots : {".", ".."})
             if (dos_names::matches(*wanted, dos_names::padded_name(dots))) matches.push_back({dots, directory});
     }
-    for (const HostEntry& entry : list_host_directory(place->root, place->host_path())) {
+    for (const HostEntry& entry : s.listings.entries(place->root, place->host_path())) {
         if (!search_admits(attributes, entry.attributes)) continue;
         if (!dos_names::matches(*wanted, dos_names::padded_name(entry.short_name))) continue;
         matches.push_back({entry.short_name, entry.attributes, entry.dos_time, entry.dos_date, entry.size_bytes});
