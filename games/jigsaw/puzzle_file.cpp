@@ -37,10 +37,7 @@ bool puzzle_fields_valid(uint16_t difficulty, const PieceMapWords& piece_map) {
         const int column = int(i) / map_rows;
         const int row = int(i) % map_rows;
         const uint16_t piece = piece_map[i];
-        if (column >= columns || row >= rows) {
-            if (piece != 0) return false;
-            continue;
-        }
+        if (column >= columns || row >= rows) continue;
         if (piece >= columns * rows || seen[piece]) return false;
         seen[piece] = true;
     }
