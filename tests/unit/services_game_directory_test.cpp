@@ -2,8 +2,6 @@
 // it is filled from the shipped copy without touching the player's own files.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,16 +10,11 @@
 #include <string>
 
 #include "hosts/game_directory.h"
+#include "tests/support/scratch_directory.h"
 
 namespace {
 namespace fs = std::filesystem;
 
-fs::path fresh_root(const std::string& name) {
-    const fs::path root = fs::temp_directory_path() / ("tangloo-gamedir-" + std::to_string(getpid())) / name;
-    fs::remove_all(root);
-    fs::create_directories(root);
-    return root;
-}
 void write(const fs::path& path, const std::string& text) {
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
@@ -70,7 +63,8 @@ TEST(GameDirectory, WhereThePlayersDirectoryIs) {
 }
 
 TEST(GameDirectory, ShippedCopiesBesideABuildAndAnInstall) {
-    const fs::path root = fresh_root("shipped");
+    const test_support::ScratchDirectory scratch("gamedir-shipped");
+    const fs::path& root = scratch.path();
     write(root / "build" / "game" / "GAMEDOCS.DOC", "built");
     write(root / "prefix" / "share" / "tangloo" / "GAMEDOCS.DOC", "installed");
     fs::create_directories(root / "prefix" / "bin");
@@ -83,7 +77,8 @@ TEST(GameDirectory, ShippedCopiesBesideABuildAndAnInstall) {
 }
 
 TEST(GameDirectory, FillsWhatIsMissingAndNeverOverwrites) {
-    const fs::path root = fresh_root("fill");
+    const test_support::ScratchDirectory scratch("gamedir-fill");
+    const fs::path& root = scratch.path();
     const fs::path shipped = root / "shipped";
     write(shipped / "GAMEDOCS.DOC", "manual v2");
     write(shipped / "PICTURES" / "ONE.GIF", "one");
@@ -115,7 +110,8 @@ TEST(GameDirectory, FillsWhatIsMissingAndNeverOverwrites) {
 }
 
 TEST(GameDirectory, ARunWithoutDirUsesThePlayersDirectory) {
-    const fs::path root = fresh_root("default");
+    const test_support::ScratchDirectory scratch("gamedir-default");
+    const fs::path& root = scratch.path();
     {
         ScopedEnvironment data("XDG_DATA_HOME", root.c_str());
         EXPECT_EQ(hosts::default_game_directory("tangloo"), (root / "tangloo").string());
