@@ -41,7 +41,7 @@ void set_up_new_game() {
     state.in_progress = 1;
     state.jump_count = 0;
     draw_counter();
-    services::play_tune(services::TUNE_START);
+    services::play_tune(services::Tune::start);
 }
 
 void move_cursor(int dx, int dy) {
@@ -64,7 +64,7 @@ void jump(int dx, int dy) {
     draw_counter();
     // A game brought down to its last peg gets the tune of a solved puzzle.
     const bool last_peg = pegs_left(state.peg_board, state.size()) == 1;
-    services::play_tune(last_peg ? services::TUNE_SOLVED : services::TUNE_BUZZ);
+    services::play_tune(last_peg ? services::Tune::solved : services::Tune::buzz);
 }
 
 void try_jump(int dx, int dy) {
