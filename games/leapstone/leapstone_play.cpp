@@ -88,7 +88,8 @@ bool handle_arrow(uint8_t scan, uint8_t character) {
         int dx;
         int dy;
     };
-    static constexpr Arrow arrows[] = {{0x48, '8', 0, -1}, {0x50, '2', 0, 1}, {0x4B, '4', -1, 0}, {0x4D, '6', 1, 0}};
+    static constexpr Arrow arrows[] = {
+        {ui::scan::up, '8', 0, -1}, {ui::scan::down, '2', 0, 1}, {ui::scan::left, '4', -1, 0}, {ui::scan::right, '6', 1, 0}};
     for (const Arrow& arrow : arrows) {
         if (scan != arrow.scan || (character != 0 && character != uint8_t(arrow.digit))) continue;
         if (!state.in_progress) return true;
