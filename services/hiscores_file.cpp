@@ -58,7 +58,7 @@ void load_high_scores() {
 void save_high_scores() {
     ui::critical_error_flag = 0;
     const auto bytes = encode_high_scores(high_score_table);
-    save_whole_file(hiscores_file_name, [&](const WriteBytes& write) { return write(bytes); });
+    save_whole_file(hiscores_file_name, [&](const WriteBytes& write) { return write(bytes); }, hiscores_new_file_name);
 }
 
 }  // namespace services

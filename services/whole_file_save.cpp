@@ -2,6 +2,7 @@
 // renamed over it.
 #include "services/whole_file_save.h"
 
+#include <optional>
 #include <string>
 
 #include "pc/dos.h"
@@ -19,10 +20,19 @@ std::string_view directory_of(std::string_view path) {
     return {};
 }
 
+std::optional<pc::dos::TemporaryFile> create_new_file(std::string_view directory, std::string_view new_name) {
+    if (new_name.empty()) return pc::dos::create_temporary(directory);
+    std::string path = std::string(directory) + std::string(new_name);
+    const auto handle = pc::dos::create(path);
+    if (!handle) return std::nullopt;
+    return pc::dos::TemporaryFile{*handle, std::move(path)};
+}
+
 }  // namespace
 
-SaveOutcome save_whole_file(std::string_view path, const std::function<bool(const WriteBytes&)>& write_contents) {
-    const auto temporary = pc::dos::create_temporary(directory_of(path));
+SaveOutcome save_whole_file(std::string_view path, const std::function<bool(const WriteBytes&)>& write_contents,
+                            std::string_view new_name) {
+    const auto temporary = create_new_file(directory_of(path), new_name);
     if (!temporary) return SaveOutcome::not_created;
     bool all_written = ui::critical_error_flag == 0;
     const WriteBytes write = [&](std::span<const uint8_t> bytes) {

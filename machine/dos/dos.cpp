@@ -3,9 +3,13 @@
 #include "machine/dos/dos.h"
 
 #include <array>
+#include <set>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <system_error>
 
+#include "machine/dos/directory_listings.h"
 #include "machine/dos/directory_search.h"
 #include "machine/dos/dos_path.h"
 #include "machine/dos/drive_table.h"
@@ -13,6 +17,7 @@
 #include "machine/dos/host_directory.h"
 #include "machine/dos/memory_blocks.h"
 #include "machine/dos/short_names.h"
+#include "machine/dos/unsaved_files.h"
 #include "machine/dos/wildcard.h"
 #include "machine/platform/host_files.h"
 
@@ -49,7 +54,16 @@ struct FileTarget {
     std::optional<HostEntry> entry;  // the entry of that name, if there is one
     const std::string& host_name() const { return entry ? entry->host_name : name; }
     fs::path host_path() const { return place.host_path() / host_name(); }
+    // The full DOS name, as the player would look for it.
+    std::string dos_name() const {
+        std::string text = std::string(1, char('A' + place.drive)) + ":\\";
+        for (const std::string& directory : place.directory.short_names) text += directory + "\\";
+        return text + name;
+    }
 };
+
+// The reason the host's last call failed, in words.
+std::string host_error() { return errno ? std::strerror(errno) : "the host gave no reason"; }
 
 // `path` (which exists) opened as a directory of the drive at `root`: the links a
 // listing showed are resolved first and must still lead inside, and then the walk
@@ -102,10 +116,13 @@ struct Dos::State {
     std::function<void()> critical_error;
     FileHandles files;
     DirectorySearch search;
+    DirectoryListings listings;
     MemoryBlocks blocks;
+    UnsavedFiles unsaved;
     std::array<uint8_t, default_transfer_area_bytes> own_transfer_area{};
     uint8_t* transfer_area = own_transfer_area.data();
     uint32_t next_temporary = 0;
+    std::set<std::string> temporaries;  // the DOS names of temporary files still there
 
     // The drive a path names (its own letter or the current drive) with the disk in
     // it; a drive without a disk raises the critical error first.
@@ -125,7 +142,7 @@ struct Dos::State {
 
     // Walks `components` from `place`; every one must be a directory. ".." at the
     // root stays at the root, so no path leaves the drive.
-    static bool walk(Place& place, std::span<const std::string> components) {
+    bool walk(Place& place, std::span<const std::string> components) {
         for (const std::string& name : components) {
             DriveDirectory& directory = place.directory;
             if (name == ".") continue;
@@ -136,7 +153,7 @@ struct Dos::State {
                 }
                 continue;
             }
-            const auto entry = find_host_entry(place.root, place.host_path(), name);
+            const auto entry = listings.find(place.root, place.host_path(), name);
             if (!entry || !entry->is_directory()) return false;
             directory.host_names.push_back(entry->host_name);
             directory.short_names.push_back(entry->short_name);
@@ -161,7 +178,7 @@ struct Dos::State {
         if (name == "." || name == "..") return std::nullopt;
         if (!walk(*place, std::span(path->components).first(path->components.size() - 1))) return std::nullopt;
         FileTarget target{std::move(*place), name, std::nullopt};
-        target.entry = find_host_entry(target.place.root, target.place.host_path(), name);
+        target.entry = listings.find(target.place.root, target.place.host_path(), name);
         return target;
     }
 
@@ -182,7 +199,6 @@ struct Dos::State {
     // The directory of a file about to be written, with the name there a plain file
     // or nothing: a link is never written through nor replaced.
     static std::optional<HostDirectory> write_directory(const FileTarget& target) {
-        if (!writable_file(target)) return std::nullopt;
         auto directory = open_inside(target.place.root, target.place.host_path());
         if (!directory) return std::nullopt;
         const HostKind kind = directory->kind(target.host_name());
@@ -190,15 +206,38 @@ struct Dos::State {
         return directory;
     }
 
-    // A new file under `name`, which must have nothing under it yet.
+    // A new file under `name`. DOS truncates a file it creates anew; here the old
+    // file's name is taken away and a new file made, so a second name of the old
+    // file (a hard link) keeps what it had.
     std::optional<pc::dos::Handle> create_in(const HostDirectory& directory, const std::string& name, bool replace) {
-        if (files.full()) return std::nullopt;
-        // DOS truncates a file it creates anew; here the old file's name is taken away
-        // and a new one made, so a second name for the old file (a hard link) keeps it.
+        if (files.full()) {
+            errno = EMFILE;
+            return std::nullopt;
+        }
+        listings.forget();
         if (replace && directory.kind(name) == HostKind::regular && !directory.remove(name)) return std::nullopt;
         auto file = directory.create_new(name);
         if (!file) return std::nullopt;
         return files.add(std::move(*file), true);
+    }
+
+    // Why writable_file refused `target`.
+    static std::string refusal(const FileTarget& target) {
+        if (!target.entry) return "an entry of that name on the host cannot be used from DOS";
+        if (target.entry->is_directory()) return "a directory of that name is in the way";
+        return "the file is read-only";
+    }
+
+    // A file name that could not be reached at all, as the program gave it, and why.
+    void unreachable(std::string_view text) {
+        const auto path = parse_dos_path(text);
+        const uint8_t drive = path && path->drive ? *path->drive : drives.current();
+        std::string name = std::string(text);
+        if (!path || !path->drive) name = std::string(1, char('A' + drive)) + ":" + name;
+        std::string reason = "the path does not lead to a directory of drive " + name.substr(0, 2);
+        if (!path) reason = "it is not a DOS file name";
+        else if (drives.status(drive) != DriveStatus::ready) reason = "drive " + name.substr(0, 2) + " is not ready (its host directory is gone)";
+        unsaved.failed(name, {}, reason);
     }
 };
 
@@ -219,10 +258,27 @@ std::optional<pc::dos::Handle> Dos::open_for_reading(std::string_view path) {
 
 std::optional<pc::dos::Handle> Dos::create(std::string_view path) {
     const auto target = state_->locate_file(path, Report::critical_error);
-    if (!target) return std::nullopt;
+    if (!target) {
+        state_->unreachable(path);
+        return std::nullopt;
+    }
+    const auto host = State::writable_file(*target);
+    if (!host) {
+        state_->unsaved.failed(target->dos_name(), target->host_path().string(), State::refusal(*target));
+        return std::nullopt;
+    }
+    errno = 0;
     const auto directory = State::write_directory(*target);
-    if (!directory) return std::nullopt;
-    return state_->create_in(*directory, target->host_name(), true);
+    const auto handle = directory ? state_->create_in(*directory, target->host_name(), true) : std::nullopt;
+    if (!handle) {
+        const std::string reason = !directory && errno == 0 ? "a link of that name is in the way"
+                                   : errno == EMFILE        ? "too many files are open"
+                                                            : host_error();
+        state_->unsaved.failed(target->dos_name(), host->string(), reason);
+        return std::nullopt;
+    }
+    state_->unsaved.opened(*handle, target->dos_name(), host->string());
+    return handle;
 }
 
 std::optional<pc::dos::TemporaryFile> Dos::create_temporary(std::string_view directory_path) {
@@ -230,7 +286,7 @@ std::optional<pc::dos::TemporaryFile> Dos::create_temporary(std::string_view dir
     const auto parsed = parse_dos_path(directory_path);
     if (!parsed) return std::nullopt;
     auto place = s.start_place(*parsed, Report::critical_error);
-    if (!place || !State::walk(*place, parsed->components)) return std::nullopt;
+    if (!place || !s.walk(*place, parsed->components)) return std::nullopt;
     const auto directory = open_inside(place->root, place->host_path());
     if (!directory) return std::nullopt;
     std::string prefix(directory_path);
@@ -239,9 +295,14 @@ std::optional<pc::dos::TemporaryFile> Dos::create_temporary(std::string_view dir
         const std::string name = temporary_name(s.next_temporary++);
         // Free on the host and free as a DOS name (a host file of another case
         // could show under the same 8.3 name).
-        if (find_host_entry(place->root, place->host_path(), name)) continue;
+        if (s.listings.find(place->root, place->host_path(), name)) continue;
         if (directory->kind(name) != HostKind::missing) continue;
-        if (const auto handle = s.create_in(*directory, name, false)) return pc::dos::TemporaryFile{*handle, prefix + name};
+        if (const auto handle = s.create_in(*directory, name, false)) {
+            FileTarget target{*place, name, std::nullopt};
+            s.unsaved.opened(*handle, target.dos_name(), target.host_path().string());
+            s.temporaries.insert(target.dos_name());
+            return pc::dos::TemporaryFile{*handle, prefix + name};
+        }
         if (s.files.full()) return std::nullopt;
     }
     return std::nullopt;
@@ -249,13 +310,24 @@ std::optional<pc::dos::TemporaryFile> Dos::create_temporary(std::string_view dir
 
 uint16_t Dos::read(pc::dos::Handle handle, std::span<uint8_t> buffer) { return state_->files.read(handle, buffer); }
 
-uint16_t Dos::write(pc::dos::Handle handle, std::span<const uint8_t> data) { return state_->files.write(handle, data); }
+uint16_t Dos::write(pc::dos::Handle handle, std::span<const uint8_t> data) {
+    state_->listings.forget();  // a size or time stamp a search would report changes
+    errno = 0;
+    const uint16_t written = state_->files.write(handle, data);
+    if (written < data.size()) state_->unsaved.write_failed(handle, host_error());
+    return written;
+}
 
 bool Dos::skip(pc::dos::Handle handle, uint32_t bytes) { return state_->files.skip(handle, bytes); }
 
 std::optional<uint32_t> Dos::length(pc::dos::Handle handle) { return state_->files.length(handle); }
 
-bool Dos::close(pc::dos::Handle handle) { return state_->files.close(handle); }
+bool Dos::close(pc::dos::Handle handle) {
+    errno = 0;
+    const bool closed = state_->files.close(handle);
+    state_->unsaved.closed(handle, closed, closed ? std::string{} : host_error());
+    return closed;
+}
 
 bool Dos::exists(std::string_view path) {
     const auto target = state_->locate_file(path, Report::critical_error);
@@ -267,27 +339,57 @@ bool Dos::remove(std::string_view path) {
     if (!target || !target->entry || !State::writable_file(*target)) return false;
     const auto directory = open_inside(target->place.root, target->place.host_path());
     if (!directory || directory->kind(target->host_name()) == HostKind::directory) return false;
-    return directory->remove(target->host_name());
+    state_->listings.forget();
+    if (!directory->remove(target->host_name())) return false;
+    // A temporary file taken away (a save the program gave up, its old file kept)
+    // is nothing the player lost.
+    if (state_->temporaries.erase(target->dos_name())) state_->unsaved.saved(target->dos_name());
+    return true;
 }
 
 bool Dos::replace(std::string_view from, std::string_view to) {
     const auto source = state_->locate_file(from, Report::critical_error);
     if (!source || !source->entry || source->entry->is_directory()) return false;
     const auto target = state_->locate_file(to, Report::critical_error);
-    if (!target || target->place.drive != source->place.drive) return false;
+    if (!target) {
+        state_->unreachable(to);
+        return false;
+    }
+    UnsavedFiles& unsaved = state_->unsaved;
+    if (target->place.drive != source->place.drive) {
+        unsaved.failed(target->dos_name(), target->host_path().string(), "its new contents are on another drive");
+        return false;
+    }
+    const auto host = State::writable_file(*target);
+    if (!host) {
+        unsaved.failed(target->dos_name(), target->host_path().string(), State::refusal(*target));
+        return false;
+    }
+    errno = 0;
     const auto source_directory = open_inside(source->place.root, source->place.host_path());
     if (!source_directory || source_directory->kind(source->host_name()) != HostKind::regular) return false;
     const auto target_directory = State::write_directory(*target);
-    if (!target_directory) return false;
+    if (!target_directory) {
+        unsaved.failed(target->dos_name(), host->string(), errno ? host_error() : "a link of that name is in the way");
+        return false;
+    }
     // The new contents reach the disk before the rename, and the rename itself is
     // one step: whoever looks, even after a power cut, finds the old file or the new
     // one, never neither.
     auto contents = source_directory->open_for_reading(source->host_name());
-    if (!contents || !contents->sync()) return false;
-    contents->close();
-    if (!HostDirectory::rename(*source_directory, source->host_name(), *target_directory, target->host_name()))
+    if (!contents || !contents->sync()) {
+        unsaved.failed(target->dos_name(), host->string(), host_error());
         return false;
+    }
+    contents->close();
+    state_->listings.forget();
+    if (!HostDirectory::rename(*source_directory, source->host_name(), *target_directory, target->host_name())) {
+        unsaved.failed(target->dos_name(), host->string(), host_error());
+        return false;
+    }
     target_directory->sync();
+    unsaved.saved(target->dos_name());
+    state_->temporaries.erase(source->dos_name());
     return true;
 }
 
@@ -329,7 +431,7 @@ bool Dos::find_first(std::string_view pattern, uint8_t attributes) {
     if (!path || path->components.empty() || path->trailing_separator) return false;
     auto place = s.start_place(*path, Report::critical_error);
     if (!place) return false;
-    if (!State::walk(*place, std::span(path->components).first(path->components.size() - 1))) return false;
+    if (!s.walk(*place, std::span(path->components).first(path->components.size() - 1))) return false;
     const auto wanted = dos_names::padded_pattern(path->components.back());
     if (!wanted) return false;
 
@@ -340,7 +442,7 @@ bool Dos::find_first(std::string_view pattern, uint8_t attributes) {
         for (const char* dots : {".", ".."})
             if (dos_names::matches(*wanted, dos_names::padded_name(dots))) matches.push_back({dots, directory});
     }
-    for (const HostEntry& entry : list_host_directory(place->root, place->host_path())) {
+    for (const HostEntry& entry : s.listings.entries(place->root, place->host_path())) {
         if (!search_admits(attributes, entry.attributes)) continue;
         if (!dos_names::matches(*wanted, dos_names::padded_name(entry.short_name))) continue;
         matches.push_back({entry.short_name, entry.attributes, entry.dos_time, entry.dos_date, entry.size_bytes});
@@ -362,6 +464,8 @@ std::span<uint8_t> Dos::block_bytes(pc::FarPtr block, size_t bytes) {
     if (bytes == 0 || !state_->blocks.holds(block.linear(), bytes)) return {};
     return state_->memory.ram(block.linear(), bytes);
 }
+
+std::vector<UnsavedFile> Dos::unsaved_files() const { return state_->unsaved.list(); }
 
 std::optional<std::string> Dos::host_path(std::string_view path) {
     if (const auto target = state_->locate_file(path, Report::quiet)) return target->host_path().string();
