@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/child_process.h"
 #include "tests/support/program_run.h"
 
 namespace {
@@ -150,7 +151,7 @@ TEST(ServicesHighScores, ASaveThatCannotBeWrittenKeepsTheOldFile) {
         EXPECT_EQ(files_in(run.game_dir()), std::set<std::string>{"HISCORES"});
         EXPECT_TRUE(std::filesystem::is_directory(run.game_dir() / "HISCORES"));
     }
-    {
+    if (test_support::file_size_limits_supported()) {
         // A disk that is full before the new file's first byte.
         ProgramRun run("hs-full");
         run.write_file("HISCORES", file);
