@@ -13,6 +13,7 @@
 #include "hosts/window/audio_output.h"
 #include "hosts/window/key_translation.h"
 #include "hosts/window/machine_host.h"
+#include "hosts/window/video_driver.h"
 #include "hosts/window/window_host.h"
 #include "hosts/unsaved_report.h"
 #include "hosts/window/window_view.h"
@@ -272,34 +273,44 @@ void push_wake(Uint32 wake_event, Wake what) {
     SDL_PushEvent(&event);
 }
 
+// Runs the program on a thread of its own while this thread serves the window; the
+// program's exit status.
+int run_program(const hosts::Options& options, machine::ProgramEntry entry, WindowView& view, WindowHost& host,
+                AudioOutput& audio, Uint32 wake_event) {
+    SDL_StartTextInput();
+    std::atomic<bool> program_done{false};
+    int status = 1;
+    std::vector<machine::UnsavedFile> unsaved;
+    std::vector<std::string> arguments{"TANGLOO.EXE"};
+    arguments.insert(arguments.end(), options.program_arguments.begin(), options.program_arguments.end());
+    std::thread program([&] {
+        machine::Machine pc(options.machine, host);
+        const int result = pc.run(entry, arguments);
+        status = result < 0 ? 1 : result;
+        unsaved = pc.dos().unsaved_files();
+        program_done = true;
+        push_wake(wake_event, Wake::program_ended);
+    });
+    EventLoop loop(view, host, audio, wake_event, options.machine.mouse);
+    loop.run(program_done);
+    program.join();
+    hosts::report_unsaved(unsaved, std::cerr);
+    return status;
+}
+
 }  // namespace
 
-bool driver_shows_a_window(std::string_view driver, bool chosen_by_player) {
-    if (chosen_by_player) return true;
-    return driver != "offscreen" && driver != "dummy" && driver != "evdev";
-}
-
-bool display_available(std::string& why_not) {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        why_not = SDL_GetError();
-        return false;
-    }
-    const char* driver = SDL_GetCurrentVideoDriver();
-    const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
-    const bool shows = driver && driver_shows_a_window(driver, chosen && *chosen);
-    if (!shows) why_not = std::string("no display server answered; SDL offers only its '") + (driver ? driver : "") + "' driver";
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return shows;
-}
-
-int run_window_host(const hosts::Options& options, machine::ProgramEntry entry) {
+std::optional<int> run_window_host(const hosts::Options& options, machine::ProgramEntry entry, std::string& why_not) {
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::cerr << "tangloo: cannot start the window: " << SDL_GetError() << "\n";
-        return 1;
+    // Video is started once, on a driver checked to show a window: starting it twice
+    // could land the second time on a driver that draws nowhere.
+    if (SDL_Init(SDL_INIT_EVENTS) != 0 || !start_video(why_not)) {
+        if (why_not.empty()) why_not = SDL_GetError();
+        SDL_Quit();
+        return std::nullopt;
     }
     const Uint32 wake_event = SDL_RegisterEvents(1);
-    int status = 1;
+    std::optional<int> status;
     {
         std::unique_ptr<WindowHost> host;
         AudioOutput audio([&host] { return host->now(); }, [wake_event](AudioOutput::Need need) {
@@ -317,28 +328,10 @@ int run_window_host(const hosts::Options& options, machine::ProgramEntry entry) 
         WindowView view;
         std::string error;
         if (!view.open(options.scale, options.fullscreen, error)) {
-            std::cerr << "tangloo: cannot open the window: " << error << "\n";
-            SDL_Quit();
-            return 1;
+            why_not = "the window could not be opened: " + error;
+        } else {
+            status = run_program(options, entry, view, *host, audio, wake_event);
         }
-        SDL_StartTextInput();
-
-        std::atomic<bool> program_done{false};
-        std::vector<machine::UnsavedFile> unsaved;
-        std::vector<std::string> arguments{"TANGLOO.EXE"};
-        arguments.insert(arguments.end(), options.program_arguments.begin(), options.program_arguments.end());
-        std::thread program([&] {
-            machine::Machine pc(options.machine, *host);
-            const int result = pc.run(entry, arguments);
-            status = result < 0 ? 1 : result;
-            unsaved = pc.dos().unsaved_files();
-            program_done = true;
-            push_wake(wake_event, Wake::program_ended);
-        });
-        EventLoop loop(view, *host, audio, wake_event, options.machine.mouse);
-        loop.run(program_done);
-        program.join();
-        hosts::report_unsaved(unsaved, std::cerr);
     }
     SDL_Quit();
     return status;
