@@ -32,7 +32,7 @@ constexpr auto text_wait = std::chrono::milliseconds(20);
 // A text arriving this soon after its key was sent without it is dropped.
 constexpr auto late_text_wait = std::chrono::milliseconds(500);
 
-enum class Wake : Sint32 { frame_ready, program_ended, audio_needed, audio_quiet };
+enum class Wake : Sint32 { frame_ready, program_ending, program_ended, audio_needed, audio_quiet };
 
 class EventLoop {
 public:
@@ -50,6 +50,7 @@ private:
     void update_shift_flags(Uint16 modifiers);
     void pointer_moved(int x, int y);
     void frame_ready();
+    void take_window_away();
     void on_deadlines(Clock::time_point now);
     std::optional<Clock::time_point> next_deadline() const;
 
@@ -59,6 +60,7 @@ private:
     Uint32 wake_event_;
     bool mouse_;
     bool ended_ = false;
+    bool window_gone_ = false;
 
     std::optional<machine::KeyStroke> pending_key_;       // sent as it is when no text comes
     std::optional<machine::KeyStroke> pending_text_key_;  // takes the text's character
@@ -135,6 +137,7 @@ void EventLoop::handle(const SDL_Event& event) {
     if (event.type == wake_event_) {
         switch (Wake(event.user.code)) {
             case Wake::frame_ready: frame_ready(); break;
+            case Wake::program_ending: take_window_away(); break;
             case Wake::program_ended: ended_ = true; break;
             case Wake::audio_needed: audio_.start(); break;
             case Wake::audio_quiet: audio_.stop_if_quiet(); break;
@@ -144,6 +147,10 @@ void EventLoop::handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT:
             if (!close_by_ && !stop_by_) {
+                // The player is done with the window: it goes now, and the program's
+                // way out (saving the scores) runs without waiting on the clock.
+                take_window_away();
+                host_.let_time_run_free();
                 host_.push_input(machine::CloseRequest{});
                 close_by_ = Clock::now() + close_grace;
             }
@@ -260,8 +267,15 @@ void EventLoop::pointer_moved(int x, int y) {
     host_.push_input(at);
 }
 
+void EventLoop::take_window_away() {
+    if (window_gone_) return;
+    window_gone_ = true;
+    holding_pointer_ = false;
+    if (SDL_Window* window = SDL_GetWindowFromID(view_.window_id())) SDL_HideWindow(window);
+}
+
 void EventLoop::frame_ready() {
-    if (!host_.take_frame(shown_)) return;
+    if (!host_.take_frame(shown_) || window_gone_) return;
     holding_pointer_ = !shown_.with_pointer.pixels.empty() && Clock::now() < shown_.pointer_held_until;
     view_.show(holding_pointer_ ? shown_.with_pointer : shown_.plain);
 }
@@ -316,10 +330,10 @@ std::optional<int> run_window_host(const hosts::Options& options, machine::Progr
         AudioOutput audio([&host] { return host->now(); }, [wake_event](AudioOutput::Need need) {
             push_wake(wake_event, need == AudioOutput::Need::start ? Wake::audio_needed : Wake::audio_quiet);
         });
-        host = std::make_unique<WindowHost>([wake_event] { push_wake(wake_event, Wake::frame_ready); },
-                                            [&audio](machine::MachineTime when, bool sounding, uint16_t divisor) {
-                                                audio.speaker_changed(when, sounding, divisor);
-                                            });
+        host = std::make_unique<WindowHost>(
+            [wake_event] { push_wake(wake_event, Wake::frame_ready); },
+            [&audio](machine::MachineTime when, bool sounding, uint16_t divisor) { audio.speaker_changed(when, sounding, divisor); },
+            [wake_event] { push_wake(wake_event, Wake::program_ending); });
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || !audio.probe()) {
             std::cerr << "tangloo: no sound device (" << SDL_GetError() << "); running silently\n";
             SDL_QuitSubSystem(SDL_INIT_AUDIO);  // and no driver thread looking for one
