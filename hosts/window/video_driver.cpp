@@ -2,16 +2,17 @@
 #include "hosts/window/video_driver.h"
 
 #include <SDL.h>
-#include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 namespace window {
 namespace {
 
 bool is_directory(const char* path) {
-    struct stat info {};
-    return path && *path && stat(path, &info) == 0 && S_ISDIR(info.st_mode);
+    std::error_code error;
+    return path && *path && std::filesystem::is_directory(path, error);
 }
 
 DesktopSession this_session() {
