@@ -61,6 +61,9 @@ Host options:
                          and pictures on first use)
   --headless             run without a window or sound, on a virtual clock
   --script FILE          commands for the headless host (see README.md)
+  --reference-clock      headless: every call takes its time and nothing is
+                         jumped over, as on a PC that never sleeps (slower;
+                         gives the same run as without it)
   --fullscreen           start in fullscreen (Alt+Enter toggles it)
   --scale N              scale the window by whole multiples only (N = 1, 2, ...)
   --help, --version
@@ -96,6 +99,7 @@ std::optional<std::string> parse_options(int argc, char** argv, Options& options
         if (arg == "--help") options.show_help = true;
         else if (arg == "--version") options.show_version = true;
         else if (arg == "--headless") options.headless = true;
+        else if (arg == "--reference-clock") options.reference_clock = true;
         else if (arg == "--fullscreen") options.fullscreen = true;
         else if (arg == "--no-mouse") options.machine.mouse = false;
         else if (arg == "--script") {
@@ -147,6 +151,7 @@ std::optional<std::string> parse_options(int argc, char** argv, Options& options
     if (ec || !std::filesystem::is_directory(game)) return "game directory '" + options.game_directory + "' is not a directory";
     if (!options.machine.drives[2]) options.machine.drives[2] = game;
     if (options.headless && options.script_path.empty()) return "--headless needs --script FILE";
+    if (options.reference_clock && !options.headless) return "--reference-clock needs --headless";
     return std::nullopt;
 }
 

@@ -92,7 +92,7 @@ TEST(WindowHost, InputIsCollectedOnceAndAWaitingSleepReturns) {
     host.push_input(machine::KeyStroke{0x1C0D, 0});
     host.push_input(machine::Buttons{1});
     // Input is waiting: the sleep must not wait for the far-away tick.
-    host.sleep(machine::SleepReason::waiting_for_input, host.now() + pit_hz * 3600);
+    host.sleep(machine::SleepReason::waiting_for_input, host.now(), host.now() + pit_hz * 3600);
     std::vector<machine::InputEvent> events;
     host.collect_input(events);
     ASSERT_EQ(events.size(), 2u);
@@ -105,7 +105,7 @@ TEST(WindowHost, InputIsCollectedOnceAndAWaitingSleepReturns) {
 TEST(WindowHost, StoppedProgramIsEndedAtItsNextWait) {
     window::WindowHost host([] {}, {});
     host.stop_program();
-    EXPECT_THROW(host.sleep(machine::SleepReason::waiting_for_clock, host.now() + pit_hz * 3600), machine::HostStop);
+    EXPECT_THROW(host.sleep(machine::SleepReason::waiting_for_clock, host.now(), host.now() + pit_hz * 3600), machine::HostStop);
 }
 
 TEST(WindowHost, FramesAreHandedOverOnceAndAHiddenPointerIsHeldBriefly) {
