@@ -4,10 +4,11 @@
 
 #include <span>
 
+#include "pc/ports.h"
+
 namespace data {
 namespace {
 
-constexpr uint32_t pit_clock_hz = 1193180;
 constexpr uint8_t note_ticks = 1;  // every note of every tune lasts one tick
 
 // TUNE_SOLVED: 262/300 trill, up to 500 Hz and down again, trill.
@@ -54,7 +55,7 @@ struct TuneBuilder {
     // Frequencies become divisors rounded down; the closing rest silences the speaker.
     constexpr void tune_from_hz(size_t tune, std::span<const uint16_t> hz) {
         begin(tune, hz.size() + 1);
-        for (const uint16_t f : hz) note(uint16_t(pit_clock_hz / f));
+        for (const uint16_t f : hz) note(uint16_t(pc::pit_input_hz / f));
         note(0);
     }
     constexpr void tune_from_divisors(size_t tune, std::span<const uint16_t> divisors) {

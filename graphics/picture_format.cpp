@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "graphics/puzzle_file.h"
 
 namespace graphics {
 namespace {

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "machine/video_card.h"
+#include "pc/far_ptr.h"
 
 namespace machine {
 
@@ -26,6 +27,11 @@ public:
         write8(linear, uint8_t(value));
         write8(linear + 1, uint8_t(value >> 8));
     }
+    // The same by segment:offset, for the places the seam names (pc::bda).
+    uint8_t read8(pc::FarPtr at) { return read8(at.linear()); }
+    uint16_t read16(pc::FarPtr at) { return read16(at.linear()); }
+    void write8(pc::FarPtr at, uint8_t value) { write8(at.linear(), value); }
+    void write16(pc::FarPtr at, uint16_t value) { write16(at.linear(), value); }
 
     // Direct access to ordinary RAM (never video memory), e.g. the BIOS data area or a
     // DOS memory block. Empty when the range is not plain RAM.

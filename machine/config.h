@@ -19,7 +19,7 @@ struct PrinterConfig {
 
     // A fault the printer shows after `fault_after_bytes` bytes have been printed;
     // `fault_count` answers carry it (0 = every answer from then on).
-    uint8_t fault_status = 0;  // BIOS status bits: 01h time-out, 08h I/O error, 20h out of paper
+    uint8_t fault_status = 0;  // BIOS status bits (pc::system_bios::printer_bits)
     uint32_t fault_after_bytes = 0;
     uint32_t fault_count = 0;
 };

@@ -1,13 +1,16 @@
 // keyboard.cpp: the BIOS keyboard buffer in the BIOS data area.
 #include "machine/keyboard.h"
 
+#include "pc/memory.h"
+
 namespace machine {
 namespace {
-constexpr uint32_t head_pointer = 0x41A;
-constexpr uint32_t tail_pointer = 0x41C;
-constexpr uint16_t buffer_start = 0x1E;  // offsets within segment 0040h
-constexpr uint16_t buffer_end = 0x3E;
-constexpr uint32_t flags_byte = 0x417;
+constexpr pc::FarPtr head_pointer = pc::bda::keyboard_head;
+constexpr pc::FarPtr tail_pointer = pc::bda::keyboard_tail;
+constexpr uint16_t buffer_start = pc::bda::keyboard_buffer.offset;  // the pointers are offsets in 0040h
+constexpr uint16_t buffer_end = pc::bda::keyboard_buffer_end.offset;
+constexpr pc::FarPtr flags_byte = pc::bda::shift_flags;
+pc::FarPtr slot(uint16_t offset) { return {pc::bda::keyboard_buffer.segment, offset}; }
 uint16_t next(uint16_t offset) { return offset + 2 >= buffer_end ? buffer_start : uint16_t(offset + 2); }
 }  // namespace
 
@@ -26,7 +29,7 @@ void Keyboard::refill() {
         const uint16_t head = memory_.read16(head_pointer);
         const uint16_t tail = memory_.read16(tail_pointer);
         if (next(tail) == head) break;  // full
-        memory_.write16(0x400 + tail, waiting_.front().code);
+        memory_.write16(slot(tail), waiting_.front().code);
         memory_.write16(tail_pointer, next(tail));
         buffered_flags_.push_back(waiting_.front().held_flags);
         waiting_.pop_front();
@@ -48,7 +51,7 @@ void Keyboard::release_read_modifiers() {
 std::optional<uint16_t> Keyboard::peek() {
     const uint16_t head = memory_.read16(head_pointer);
     if (head == memory_.read16(tail_pointer)) return std::nullopt;
-    return memory_.read16(0x400 + head);
+    return memory_.read16(slot(head));
 }
 
 std::optional<uint16_t> Keyboard::take() {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <type_traits>
 
+#include "pc/memory.h"
 #include "pc/session.h"
 
 namespace machine {
@@ -59,9 +60,9 @@ void Machine::boot() {
     equipment |= uint16_t((std::clamp(config_.floppy_drives, 1, 2) - 1) << 6);
     equipment |= mono ? 0x0030 : 0x0020;  // initial video: 80 x 25 mono or colour
     equipment |= 0x0200 | 0x4000;         // one serial port, one printer
-    memory_.write16(0x410, equipment);
-    memory_.write16(0x413, 640);          // conventional memory in KB
-    memory_.write8(0x487, config_.adapter == AdapterKind::ega || config_.adapter == AdapterKind::vga ? 0x60 : 0x00);
+    memory_.write16(pc::bda::equipment_word, equipment);
+    memory_.write16(pc::bda::memory_kilobytes, 640);
+    memory_.write8(pc::bda::ega_information, config_.adapter == AdapterKind::ega || config_.adapter == AdapterKind::vga ? 0x60 : 0x00);
 
     auto rom = memory_.ram(0xFC000, 1024);
     std::fill(rom.begin(), rom.end(), uint8_t{0});
@@ -69,11 +70,11 @@ void Machine::boot() {
 
     video_.set_mode(mono ? 7 : 3);
     if (config_.adapter == AdapterKind::vga) load_default_dac(video_.state());
-    memory_.write8(0x449, video_.state().bios_mode);
-    memory_.write16(0x44A, 80);
-    memory_.write16(0x44C, 4096);
-    memory_.write16(0x44E, 0);
-    memory_.write8(0x484, 24);
+    memory_.write8(pc::bda::video_mode, video_.state().bios_mode);
+    memory_.write16(pc::bda::screen_columns, 80);
+    memory_.write16(pc::bda::page_bytes, 4096);
+    memory_.write16(pc::bda::page_offset, 0);
+    memory_.write8(pc::bda::screen_rows, 24);
     now_ = host_.now();
 }
 
@@ -128,14 +129,14 @@ void Machine::deliver_due_ticks() {
         ++ticks_;
         const MachineTime saved = now_;
         now_ = tick_time(ticks_);  // what a handler does happens on the tick
-        uint32_t count = uint32_t(memory_.read16(0x46C)) | (uint32_t(memory_.read16(0x46E)) << 16);
+        uint32_t count = uint32_t(memory_.read16(pc::bda::tick_count)) | (uint32_t(memory_.read16(pc::bda::tick_count + 2)) << 16);
         ++count;
         if (count >= 0x1800B0) {
             count = 0;
-            memory_.write8(0x470, 1);
+            memory_.write8(pc::bda::tick_overflow, 1);
         }
-        memory_.write16(0x46C, uint16_t(count));
-        memory_.write16(0x46E, uint16_t(count >> 16));
+        memory_.write16(pc::bda::tick_count, uint16_t(count));
+        memory_.write16(pc::bda::tick_count + 2, uint16_t(count >> 16));
         pc::InterruptFrame frame;
         try {
             interrupts_.raise(pc::vector::user_timer_tick, frame);
@@ -220,28 +221,6 @@ void Machine::halt() {
     service();
     if (ticks_ != ticks_before) return;
     idle(SleepReason::waiting_for_clock, next_tick_time());
-}
-
-uint8_t Machine::port_in(uint16_t port) {
-    if (video_.handles_port(port)) return video_.read_port(port);
-    switch (port) {
-        case 0x42: return speaker_.read_channel2();
-        case 0x61: return speaker_.read_gate();
-        default: return 0xFF;
-    }
-}
-
-void Machine::port_out(uint16_t port, uint8_t value) {
-    if (video_.handles_port(port)) {
-        video_.write_port(port, value);
-        return;
-    }
-    switch (port) {
-        case 0x42: speaker_.write_channel2(value); break;
-        case 0x43: speaker_.write_control(value); break;
-        case 0x61: speaker_.write_gate(value); break;
-        default: break;
-    }
 }
 
 }  // namespace machine

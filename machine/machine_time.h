@@ -4,11 +4,13 @@
 
 #include <cstdint>
 
+#include "pc/ports.h"
+
 namespace machine {
 
 using MachineTime = uint64_t;  // PIT input cycles since power-on
 
-constexpr uint64_t pit_hz = 1193180;
+constexpr uint64_t pit_hz = pc::pit_input_hz;
 constexpr uint64_t cycles_per_tick = 65536;  // channel 0 with divisor 0: 18.2065 Hz
 
 constexpr uint64_t milliseconds(MachineTime t) { return t * 1000 / pit_hz; }

@@ -6,11 +6,14 @@
 #include <ctime>
 #include <optional>
 
+#include "pc/system_bios.h"
+
 namespace machine {
 namespace {
-constexpr uint8_t ready = 0x90;      // not busy, selected
-constexpr uint8_t time_out = 0x01;
-constexpr uint8_t io_error = 0x08;
+namespace bits = pc::system_bios::printer_bits;
+constexpr uint8_t ready = bits::not_busy | bits::selected;
+constexpr uint8_t time_out = bits::time_out;
+constexpr uint8_t io_error = bits::io_error;
 
 // A print command that ends without reading all it was sent must not end the whole
 // machine with SIGPIPE: while this lives the signal is held back on this thread, so

@@ -3,8 +3,12 @@
 
 #include <algorithm>
 
+#include "pc/ports.h"
+
 namespace machine {
 namespace {
+
+namespace port = pc::port;
 
 constexpr uint32_t a000 = 0xA0000;
 constexpr uint32_t b000 = 0xB0000;
@@ -64,19 +68,15 @@ void VideoCard::planar_write(uint32_t offset, uint8_t value) {
     }
 }
 
-bool VideoCard::handles_port(uint16_t port) const {
-    return (port >= 0x3B4 && port <= 0x3BF) || (port >= 0x3C4 && port <= 0x3CF);
-}
-
 uint8_t VideoCard::read_port(uint16_t port) {
     switch (port) {
-        case 0x3B5: return state_.hercules.crtc[state_.hercules.crtc_index % state_.hercules.crtc.size()];
-        case 0x3BA: return 0x00;  // status: no vertical retrace bit games rely on
-        case 0x3C5: return state_.ega.sequencer[state_.ega.sequencer_index % state_.ega.sequencer.size()];
-        case 0x3CF: return state_.ega.graphics[state_.ega.graphics_index % state_.ega.graphics.size()];
-        case 0x3B4: return state_.hercules.crtc_index;
-        case 0x3C4: return state_.ega.sequencer_index;
-        case 0x3CE: return state_.ega.graphics_index;
+        case port::hercules_crtc_data: return state_.hercules.crtc[state_.hercules.crtc_index % state_.hercules.crtc.size()];
+        case port::hercules_status: return 0x00;  // status: no vertical retrace bit games rely on
+        case port::sequencer_data: return state_.ega.sequencer[state_.ega.sequencer_index % state_.ega.sequencer.size()];
+        case port::graphics_data: return state_.ega.graphics[state_.ega.graphics_index % state_.ega.graphics.size()];
+        case port::hercules_crtc_index: return state_.hercules.crtc_index;
+        case port::sequencer_index: return state_.ega.sequencer_index;
+        case port::graphics_index: return state_.ega.graphics_index;
         default: return 0xFF;
     }
 }
@@ -85,18 +85,18 @@ void VideoCard::write_port(uint16_t port, uint8_t value) {
     auto& h = state_.hercules;
     auto& e = state_.ega;
     switch (port) {
-        case 0x3B4: h.crtc_index = value; return;
-        case 0x3B5:
+        case port::hercules_crtc_index: h.crtc_index = value; return;
+        case port::hercules_crtc_data:
             if (h.crtc_index < h.crtc.size()) h.crtc[h.crtc_index] = value;
             break;
-        case 0x3B8: h.mode_control = value; break;
-        case 0x3BF: h.configuration = value; break;
-        case 0x3C4: e.sequencer_index = value; return;
-        case 0x3C5:
+        case port::hercules_mode_control: h.mode_control = value; break;
+        case port::hercules_configuration: h.configuration = value; break;
+        case port::sequencer_index: e.sequencer_index = value; return;
+        case port::sequencer_data:
             if (e.sequencer_index < e.sequencer.size()) e.sequencer[e.sequencer_index] = value;
             break;
-        case 0x3CE: e.graphics_index = value; return;
-        case 0x3CF:
+        case port::graphics_index: e.graphics_index = value; return;
+        case port::graphics_data:
             if (e.graphics_index < e.graphics.size()) e.graphics[e.graphics_index] = value;
             break;
         default: return;

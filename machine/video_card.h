@@ -19,7 +19,7 @@ public:
     uint8_t read(uint32_t linear);
     void write(uint32_t linear, uint8_t value);
 
-    bool handles_port(uint16_t port) const;
+    // The Hercules and EGA/VGA register ports (the machine's port table routes them here).
     uint8_t read_port(uint16_t port);
     void write_port(uint16_t port, uint8_t value);
 

@@ -2,6 +2,8 @@
 // failed save never costs the player the file they had.
 #include "services/hiscores_file.h"
 
+#include <algorithm>
+
 #include "pc/dos.h"
 #include "services/high_scores.h"
 #include "ui/timer.h"
@@ -19,20 +21,17 @@ std::array<uint8_t, hiscores_file_bytes> encode_high_scores(const HighScoreTable
     return bytes;
 }
 
-std::optional<HighScoreTable> decode_high_scores(std::span<const uint8_t> bytes) {
-    if (bytes.size() != hiscores_file_bytes) return std::nullopt;
-    HighScoreTable table{};
-    for (size_t i = 0; i < table.size(); ++i) {
-        uint16_t score = uint16_t(bytes[2 * i] | (bytes[2 * i + 1] << 8));
-        if (lower_is_better(int(i) / entries_per_game) && score > built_in_time_ticks) score = built_in_time_ticks;
-        table[i].score = score;
-        for (size_t c = 0; c < name_length; ++c) {
-            const uint8_t byte = bytes[hiscores_names_offset + i * name_length + c];
-            table[i].name[c] = (byte >= 0x20 && byte <= 0x7E) ? char(byte) : ' ';
-        }
-        table[i].name[name_length] = '\0';
+HighScoreTable read_high_scores(const HighScoreTable& table, std::span<const uint8_t> bytes) {
+    auto laid = encode_high_scores(table);
+    std::copy_n(bytes.begin(), std::min(bytes.size(), laid.size()), laid.begin());
+    HighScoreTable result{};
+    for (size_t i = 0; i < result.size(); ++i) {
+        result[i].score = uint16_t(laid[2 * i] | (laid[2 * i + 1] << 8));
+        // A NUL among the name bytes ends the name as shown; the bytes after it stay.
+        std::copy_n(laid.begin() + long(hiscores_names_offset + i * name_length), name_length, result[i].name);
+        result[i].name[name_length] = '\0';
     }
-    return table;
+    return result;
 }
 
 void load_high_scores() {
@@ -43,13 +42,16 @@ void load_high_scores() {
         pc::dos::close(*handle);
         return;
     }
-    // One byte more than a good file holds shows a file that is too long.
-    std::array<uint8_t, hiscores_file_bytes + 1> bytes{};
-    const uint16_t got = pc::dos::read(*handle, bytes);
-    const bool failed = ui::critical_error_flag != 0;
+    // The scores, then the names; a disk error keeps what came before it.
+    std::array<uint8_t, hiscores_file_bytes> bytes{};
+    size_t got = 0;
+    while (got < bytes.size()) {
+        const uint16_t chunk = pc::dos::read(*handle, std::span(bytes).subspan(got));
+        if (chunk == 0 || ui::critical_error_flag) break;
+        got += chunk;
+    }
     pc::dos::close(*handle);
-    if (failed) return;
-    if (auto table = decode_high_scores(std::span(bytes).first(got))) high_score_table = *table;
+    high_score_table = read_high_scores(high_score_table, std::span(bytes).first(got));
 }
 
 void save_high_scores() {

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <span>
 
 #include "services/high_score_table.h"
@@ -18,9 +17,9 @@ constexpr const char* hiscores_file_name = "HISCORES";
 constexpr const char* hiscores_new_file_name = "HISCORES.NEW";
 
 std::array<uint8_t, hiscores_file_bytes> encode_high_scores(const HighScoreTable& table);
-// Anything but exactly 660 bytes is not a high-score file. Name bytes outside
-// 20h-7Eh read as blanks; a time above the empty score reads as the empty score,
-// so that a time no better than 00:55:52 never enters a table.
-std::optional<HighScoreTable> decode_high_scores(std::span<const uint8_t> bytes);
+// `table` with the first 660 bytes of a file laid over it: a shorter file replaces
+// only the bytes it holds, a longer one is read up to its 660th byte. Every value
+// is kept as stored, so a 660-byte file comes back unchanged from encode_high_scores.
+HighScoreTable read_high_scores(const HighScoreTable& table, std::span<const uint8_t> bytes);
 
 }  // namespace services

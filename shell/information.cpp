@@ -58,17 +58,14 @@ void show_program_information() {
         }
         if (ui::key_ready() == 0) continue;
         const uint8_t character = ui::fold_upper(uint8_t(ui::read_key()));
-        if (character == 0x0D || character == 'O') {
+        if (character == ui::char_enter || character == 'O') {
             ui::mouse_hide();
             ui::invert_button(36, 8, 20);
             ui::mouse_show();
             break;
         }
     }
-    show_title_screen();
-    ui::mouse_hide();
-    ui::present_screen(ui::work_image);
-    ui::mouse_show();
+    present_title_screen();
 }
 
 }  // namespace shell

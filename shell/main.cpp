@@ -3,6 +3,7 @@
 #include "pc/session.h"
 #include "shell/program_entry.h"
 #include "shell/shell_state.h"
+#include "ui/input.h"
 
 namespace shell {
 
@@ -10,9 +11,7 @@ int16_t adapter_choice = -1;
 
 int16_t adapter_from_argument(const char* argument) {
     if (!argument || !argument[0]) return -1;
-    char letter = argument[0];
-    if (letter >= 'a' && letter <= 'z') letter = char(letter - 32);
-    switch (letter) {
+    switch (ui::fold_upper(uint8_t(argument[0]))) {
         case 'H': return 0;
         case 'C': return 1;
         case 'E': return 2;

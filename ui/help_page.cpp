@@ -56,7 +56,7 @@ void show_help_page(int page) {
         }
         if (key_ready() == 0) continue;
         const uint8_t character = fold_upper(uint8_t(read_key()));
-        if (character == 0x0D || character == 'O') break;
+        if (character == char_enter || character == 'O') break;
     }
     mouse_hide();
     restore_screen(popup_image);

@@ -5,22 +5,42 @@
 
 namespace ui {
 
-// Key codes: scan code high, character low.
-constexpr uint16_t key_enter = 0x1C0D;
-constexpr uint16_t key_up = 0x4800;
-constexpr uint16_t key_up_keypad = 0x4838;
-constexpr uint16_t key_down = 0x5000;
-constexpr uint16_t key_down_keypad = 0x5032;
-constexpr uint16_t key_left = 0x4B00;
-constexpr uint16_t key_right = 0x4D00;
-constexpr uint16_t key_home = 0x4700;
-constexpr uint16_t key_end = 0x4F00;
-constexpr uint16_t key_page_up = 0x4900;
-constexpr uint16_t key_page_down = 0x5100;
-constexpr uint16_t key_delete = 0x5300;
+// Scan codes: the high byte of a key code.
+namespace scan {
+constexpr uint8_t enter = 0x1C;
+constexpr uint8_t up = 0x48;
+constexpr uint8_t down = 0x50;
+constexpr uint8_t left = 0x4B;
+constexpr uint8_t right = 0x4D;
+constexpr uint8_t home = 0x47;
+constexpr uint8_t end = 0x4F;
+constexpr uint8_t page_up = 0x49;
+constexpr uint8_t page_down = 0x51;
+constexpr uint8_t del = 0x53;
+}  // namespace scan
+
 constexpr uint8_t char_enter = 0x0D;
 constexpr uint8_t char_escape = 0x1B;
 constexpr uint8_t char_backspace = 0x08;
+constexpr uint8_t char_space = 0x20;
+
+// Key codes: scan code high, character low (0 for an extended key, the keypad digit
+// with NumLock on).
+constexpr uint16_t key_code(uint8_t scan_code, uint8_t character) { return uint16_t(scan_code << 8 | character); }
+constexpr uint16_t key_enter = key_code(scan::enter, char_enter);
+constexpr uint16_t key_up = key_code(scan::up, 0);
+constexpr uint16_t key_up_keypad = key_code(scan::up, '8');
+constexpr uint16_t key_down = key_code(scan::down, 0);
+constexpr uint16_t key_down_keypad = key_code(scan::down, '2');
+constexpr uint16_t key_left = key_code(scan::left, 0);
+constexpr uint16_t key_left_keypad = key_code(scan::left, '4');
+constexpr uint16_t key_right = key_code(scan::right, 0);
+constexpr uint16_t key_right_keypad = key_code(scan::right, '6');
+constexpr uint16_t key_home = key_code(scan::home, 0);
+constexpr uint16_t key_end = key_code(scan::end, 0);
+constexpr uint16_t key_page_up = key_code(scan::page_up, 0);
+constexpr uint16_t key_page_down = key_code(scan::page_down, 0);
+constexpr uint16_t key_delete = key_code(scan::del, 0);
 
 constexpr bool is_up(uint16_t key) { return key == key_up || key == key_up_keypad; }
 constexpr bool is_down(uint16_t key) { return key == key_down || key == key_down_keypad; }

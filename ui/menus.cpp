@@ -164,7 +164,7 @@ void run_menu() {
                 continue;
             }
         }
-        if ((character == 0x0D && menu_choice != 0) || (character == 'O' && has_ok_button())) {
+        if ((character == char_enter && menu_choice != 0) || (character == 'O' && has_ok_button())) {
             if (has_ok_button()) {
                 mouse_hide();
                 invert_button(36, 8, menu_ok_row);
@@ -173,7 +173,7 @@ void run_menu() {
             done = true;
             continue;
         }
-        if (character == 0x1B && has_ok_button()) {
+        if (character == char_escape && has_ok_button()) {
             menu_choice = -1;
             done = true;
             continue;

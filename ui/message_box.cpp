@@ -87,7 +87,7 @@ int message_box(const char* text, const char* buttons) {
         if (key_ready() == 0) continue;
         uint8_t character = uint8_t(read_key());
         if (character >= 0x61) character &= 0xDF;
-        if (character == 0x0D) {
+        if (character == char_enter) {
             chosen = 1;
             break;
         }

@@ -11,8 +11,7 @@ ScreenImage popup_image;
 ScreenImage startup_image;
 
 pc::FarPtr visible_page() {
-    const uint16_t segment = pc::peek8(pc::bda::video_mode) == 7 ? 0xB000 : 0xB800;
-    return {segment, pc::peek16(pc::bda::page_offset)};
+    return pc::text_page(pc::peek8(pc::bda::video_mode), pc::peek16(pc::bda::page_offset));
 }
 
 namespace {

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "pc/ports.h"
+
 namespace echoette {
 
 constexpr int max_buttons = 10;
@@ -24,7 +26,7 @@ struct ButtonInfo {
 // A game with n buttons uses the first n rows.
 extern const std::array<ButtonInfo, max_buttons> button_table;
 
-constexpr uint16_t tone_divisor(uint16_t tone_hz) { return uint16_t(1193180u / tone_hz); }
+constexpr uint16_t tone_divisor(uint16_t tone_hz) { return uint16_t(pc::pit_input_hz / tone_hz); }
 uint16_t button_divisor(int button);  // 0-based button
 char button_key(int button);          // 0-based button: its letter of "HUJNIMYBGK"
 

@@ -20,8 +20,6 @@ namespace {
 
 constexpr int help_page = 1;
 constexpr int generating_ticks = 72;  // about four seconds
-constexpr uint16_t key_right_keypad = 0x4D36;
-constexpr uint16_t key_left_keypad = 0x4B34;
 constexpr int command_row = 24;
 
 enum class Outcome { stay, leave };
@@ -103,11 +101,11 @@ void end_by_solution() {
 Outcome take_key(uint16_t key) {
     const int colours = game.colours();
     const int n = game.places();
-    if (key == ui::key_right || key == key_right_keypad) {
+    if (key == ui::key_right || key == ui::key_right_keypad) {
         select_colour((game.selected_colour + 1) % colours);
         return Outcome::stay;
     }
-    if (key == ui::key_left || key == key_left_keypad) {
+    if (key == ui::key_left || key == ui::key_left_keypad) {
         select_colour((game.selected_colour + colours - 1) % colours);
         return Outcome::stay;
     }

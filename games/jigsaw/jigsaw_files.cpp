@@ -25,6 +25,7 @@ void load_puzzle(JigsawPuzzle& puzzle) {
     switch (result) {
     case load_nothing_chosen: return;
     case load_wrong_size: ui::message_box(data::jigsaw_wrong_size, data::oops_button); return;
+    case load_damaged_puzzle: ui::message_box(data::jigsaw_damaged_puzzle, data::oops_button); return;
     case load_ok:
         // The file layer refuses broken puzzle files; a map that still does not fit
         // the grid must never reach play.
@@ -33,12 +34,12 @@ void load_puzzle(JigsawPuzzle& puzzle) {
             puzzle.solved = is_solved(puzzle);
             return;
         }
-        break;
-    default: break;
+        puzzle.difficulty = valid_difficulty(puzzle.difficulty) ? puzzle.difficulty : 0;
+        reset_pieces(puzzle);
+        ui::message_box(data::jigsaw_damaged_puzzle, data::oops_button);
+        return;
+    default: ui::message_box(data::jigsaw_unrecognised_format, data::oops_button); return;
     }
-    puzzle.difficulty = valid_difficulty(puzzle.difficulty) ? puzzle.difficulty : 0;
-    reset_pieces(puzzle);
-    ui::message_box(data::jigsaw_unrecognised_format, data::oops_button);
 }
 
 void save_puzzle(const JigsawPuzzle& puzzle) { save_puzzle_file(puzzle.difficulty, puzzle.piece_map); }

@@ -1,7 +1,7 @@
 // jigsaw_graphics.cpp: the Jigsaw's picture operations, passed on to the adapter layer.
 #include "games/jigsaw/jigsaw_graphics.h"
 
-#include "graphics/picture_loading.h"
+#include "games/jigsaw/picture_loading.h"
 #include "graphics/video_adapter.h"
 
 namespace jigsaw {

@@ -24,6 +24,7 @@ constexpr int load_ok = 0;
 constexpr int load_unrecognised = -1;
 constexpr int load_nothing_chosen = -2;
 constexpr int load_wrong_size = -3;
+constexpr int load_damaged_puzzle = -4;
 
 // Lets the player choose a file and reads it into the picture; a puzzle file also
 // sets `difficulty` and `piece_map`.

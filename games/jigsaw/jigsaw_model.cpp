@@ -34,10 +34,7 @@ bool is_arrangement(const JigsawPuzzle& puzzle) {
     for (int column = 0; column < max_columns; ++column) {
         for (int row = 0; row < max_rows; ++row) {
             const uint16_t piece = piece_at(puzzle, {column, row});
-            if (column >= grid.columns || row >= grid.rows) {
-                if (piece != 0) return false;
-                continue;
-            }
+            if (column >= grid.columns || row >= grid.rows) continue;
             if (piece >= grid.cells() || seen[piece]) return false;
             seen[piece] = true;
         }

@@ -36,7 +36,8 @@ void reset_pieces(JigsawPuzzle& puzzle);
 void exchange_entries(JigsawPuzzle& puzzle, Cell a, Cell b);
 // Row by row, every cell holds the count of cells before it.
 bool is_solved(const JigsawPuzzle& puzzle);
-// One of each piece of the current grid in its cells and 0 in every other entry.
+// One of each piece of the current grid in its cells; the entries outside the grid
+// are not looked at.
 bool is_arrangement(const JigsawPuzzle& puzzle);
 
 // The two cells of one scramble exchange, in the order they are drawn: column and row

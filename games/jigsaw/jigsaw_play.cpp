@@ -18,9 +18,6 @@ namespace jigsaw {
 namespace {
 
 constexpr int jigsaw_menu = 1;
-constexpr uint16_t key_left_keypad = 0x4B34;
-constexpr uint16_t key_right_keypad = 0x4D36;
-constexpr uint8_t char_space = 0x20;
 constexpr int both_buttons = ui::button_left | ui::button_right;
 
 class PlayScreen {
@@ -103,7 +100,7 @@ private:
     bool handle_key(uint16_t key) {
         const uint8_t character = uint8_t(key & 0xFF);
         if (character == ui::char_escape) return false;
-        if (character == char_space) {
+        if (character == ui::char_space) {
             if (source_ != destination_) draw(source_);
             source_ = destination_;
         } else if (character == ui::char_enter) {
@@ -112,9 +109,9 @@ private:
             move_destination(0, -1);
         } else if (ui::is_down(key)) {
             move_destination(0, 1);
-        } else if (key == ui::key_left || key == key_left_keypad) {
+        } else if (key == ui::key_left || key == ui::key_left_keypad) {
             move_destination(-1, 0);
-        } else if (key == ui::key_right || key == key_right_keypad) {
+        } else if (key == ui::key_right || key == ui::key_right_keypad) {
             move_destination(1, 0);
         }
         return true;

@@ -98,10 +98,10 @@ Command handle_key(uint16_t key) {
     auto arrow = [&](uint8_t arrow_scan, char digit) {
         return scan == arrow_scan && (character == 0 || character == uint8_t(digit));
     };
-    if (arrow(0x48, '8')) try_move({0, 1});
-    else if (arrow(0x50, '2')) try_move({0, -1});
-    else if (arrow(0x4D, '6')) try_move({-1, 0});
-    else if (arrow(0x4B, '4')) try_move({1, 0});
+    if (arrow(ui::scan::up, '8')) try_move({0, 1});
+    else if (arrow(ui::scan::down, '2')) try_move({0, -1});
+    else if (arrow(ui::scan::right, '6')) try_move({-1, 0});
+    else if (arrow(ui::scan::left, '4')) try_move({1, 0});
     else {
         switch (ui::fold_upper(character)) {
         case 'Q': return Command::quit;

@@ -77,10 +77,10 @@ bool cursor_move_for(uint16_t key, CursorMove& move) {
         CursorMove move;
     };
     constexpr Arrow arrows[] = {
-        {0x48, '8', CursorMove::up},
-        {0x50, '2', CursorMove::down},
-        {0x4B, '4', CursorMove::left},
-        {0x4D, '6', CursorMove::right},
+        {ui::scan::up, '8', CursorMove::up},
+        {ui::scan::down, '2', CursorMove::down},
+        {ui::scan::left, '4', CursorMove::left},
+        {ui::scan::right, '6', CursorMove::right},
     };
     for (const Arrow& arrow : arrows) {
         if (scan == arrow.scan && (character == 0 || character == arrow.digit)) {

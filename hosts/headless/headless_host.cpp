@@ -8,17 +8,15 @@
 #include "machine/cp437.h"
 #include "machine/display/frame.h"
 #include "machine/keymap.h"
+#include "pc/memory.h"
 
 namespace headless {
 namespace {
 constexpr uint32_t wav_rate = 44100;
 constexpr uint64_t unseen_click_ticks = 3;
 
-// The visible text page: B000h in mode 7, B800h otherwise, at the BIOS page offset.
 uint32_t text_page(machine::Machine& m) {
-    const uint8_t mode = m.memory().read8(0x449);
-    const uint32_t base = mode == 7 ? 0xB0000 : 0xB8000;
-    return base + m.memory().read16(0x44E);
+    return pc::text_page(m.memory().read8(pc::bda::video_mode), m.memory().read16(pc::bda::page_offset)).linear();
 }
 }  // namespace
 
@@ -142,7 +140,8 @@ void HeadlessHost::execute(const Command& c) {
             recording_ = true;
             audio_path_ = c.text;
             audio_start_ = m.time();
-            speaker_.assign(1, {audio_start_, sounding_, divisor_});
+            audio_at_start_ = {audio_start_, sounding_, divisor_};
+            speaker_.clear();
             break;
     }
 }
@@ -161,7 +160,7 @@ std::string HeadlessHost::screen_text() const {
 void HeadlessHost::finish() {
     if (!recording_) return;
     recording_ = false;
-    const auto samples = machine::render_speaker(speaker_, audio_start_, machine_->time(), wav_rate);
+    const auto samples = machine::render_speaker(audio_at_start_, speaker_, audio_start_, machine_->time(), wav_rate);
     if (!write_wav(audio_path_, samples, wav_rate) && error_.empty()) error_ = "cannot write " + audio_path_;
 }
 

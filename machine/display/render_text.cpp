@@ -5,12 +5,11 @@
 #include "machine/display/font_8x16.h"
 #include "machine/display/palette.h"
 #include "machine/display/render_modes.h"
+#include "pc/memory.h"
 
 namespace machine::display {
 namespace {
 
-constexpr uint32_t b000 = 0xB0000;
-constexpr uint32_t b800 = 0xB8000;
 constexpr uint32_t text_segment_bytes = 0x8000;
 constexpr int glyph_height = 16;
 constexpr int underline_scanline = 14;
@@ -47,7 +46,7 @@ TextLayout text_layout(const VideoState& video) {
     layout.mono = video.bios_mode == 7;
     layout.columns = video.bios_mode <= 1 ? 40 : 80;
     layout.cell_width = 640 / layout.columns;
-    layout.base = layout.mono ? b000 : b800;
+    layout.base = pc::FarPtr{pc::text_segment(video.bios_mode), 0}.linear();
     layout.page_offset_bytes = video.page_offset_bytes;
     return layout;
 }

@@ -1,9 +1,15 @@
 // host_directory.cpp: reading host directories into DOS entries.
 #include "machine/dos/host_directory.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <system_error>
+#include <thread>
 
 #include "machine/dos/short_names.h"
 #include "pc/dos.h"
@@ -23,9 +29,8 @@ struct DosStamp {
 };
 
 // DOS dates run from 1980 to 2107; stamps outside are clamped to the ends.
-DosStamp dos_stamp(fs::file_time_type written) {
+DosStamp dos_stamp(std::chrono::sys_seconds when) {
     using namespace std::chrono;
-    const auto when = floor<seconds>(file_clock::to_sys(written));
     const sys_days first_day = sys_days{year{1980} / January / 1};
     const sys_days last_day = sys_days{year{2107} / December / 31};
     if (when < first_day) return {0, uint16_t(1 << 5 | 1)};
@@ -39,40 +44,55 @@ DosStamp dos_stamp(fs::file_time_type written) {
 
 struct Candidate {
     std::string host_name;
-    bool directory = false;
     uint8_t attributes = 0;
     uint32_t size_bytes = 0;
     DosStamp stamp;
 };
 
-// What DOS may know of one host entry, or nothing when it must stay hidden.
-std::optional<Candidate> examine(const fs::path& root, const fs::directory_entry& entry) {
-    std::error_code error;
-    const fs::path path = entry.path();
-    if (entry.is_symlink(error)) {
-        const fs::path target = fs::canonical(path, error);
-        if (error || !lies_inside(root, target)) return std::nullopt;
+// A name the directory listed, and whether it may be a symbolic link.
+struct Named {
+    std::string name;
+    bool maybe_link = true;
+};
+// Large directories are looked at by a few threads at once.
+constexpr size_t entries_per_worker = 2048;
+constexpr size_t max_workers = 4;
+
+struct DirectoryCloser {
+    void operator()(DIR* directory) const { ::closedir(directory); }
+};
+using OpenDirectory = std::unique_ptr<DIR, DirectoryCloser>;
+
+// What DOS may know of the entry `name` of the open directory `at` (the host's
+// `directory`), or nothing when it must stay hidden. `maybe_link` is false only when
+// the directory listing already said the entry is no symbolic link.
+std::optional<Candidate> examine(const fs::path& root, const fs::path& directory, int at, const std::string& name,
+                                 bool maybe_link) {
+    struct stat status {};
+    if (maybe_link) {
+        if (::fstatat(at, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;
+        if (S_ISLNK(status.st_mode)) {
+            std::error_code error;
+            const fs::path target = fs::canonical(directory / name, error);
+            if (error || !lies_inside(root, target)) return std::nullopt;
+            if (::fstatat(at, name.c_str(), &status, 0) != 0) return std::nullopt;
+        }
+    } else if (::fstatat(at, name.c_str(), &status, 0) != 0) {
+        return std::nullopt;
     }
-    const fs::file_status status = fs::status(path, error);
-    if (error) return std::nullopt;
     Candidate candidate;
-    candidate.host_name = path.filename().string();
-    const bool hidden = candidate.host_name.front() == '.';
-    if (fs::is_directory(status)) {
-        candidate.directory = true;
+    candidate.host_name = name;
+    if (S_ISDIR(status.st_mode)) {
         candidate.attributes = pc::dos::attribute::directory;
-    } else if (fs::is_regular_file(status)) {
+    } else if (S_ISREG(status.st_mode)) {
         candidate.attributes = pc::dos::attribute::archive;
-        if ((status.permissions() & fs::perms::owner_write) == fs::perms::none)
-            candidate.attributes |= pc::dos::attribute::read_only;
-        const uintmax_t size = fs::file_size(path, error);
-        candidate.size_bytes = error ? 0 : uint32_t(std::min<uintmax_t>(size, UINT32_MAX));
+        if ((status.st_mode & S_IWUSR) == 0) candidate.attributes |= pc::dos::attribute::read_only;
+        candidate.size_bytes = uint32_t(std::min<uintmax_t>(uintmax_t(status.st_size), UINT32_MAX));
     } else {
         return std::nullopt;  // devices, pipes, sockets
     }
-    if (hidden) candidate.attributes |= pc::dos::attribute::hidden;
-    const auto written = fs::last_write_time(path, error);
-    if (!error) candidate.stamp = dos_stamp(written);
+    if (name.front() == '.') candidate.attributes |= pc::dos::attribute::hidden;
+    candidate.stamp = dos_stamp(std::chrono::sys_seconds{std::chrono::seconds{status.st_mtim.tv_sec}});
     return candidate;
 }
 
@@ -81,11 +101,35 @@ std::optional<Candidate> examine(const fs::path& root, const fs::directory_entry
 bool HostEntry::is_directory() const { return (attributes & pc::dos::attribute::directory) != 0; }
 
 std::vector<HostEntry> list_host_directory(const fs::path& root, const fs::path& directory) {
-    std::vector<Candidate> candidates;
-    std::error_code error;
-    for (fs::directory_iterator it(directory, error), end; !error && it != end; it.increment(error)) {
-        if (auto candidate = examine(root, *it)) candidates.push_back(std::move(*candidate));
+    const OpenDirectory open(::opendir(directory.c_str()));
+    if (!open) return {};
+    const int at = ::dirfd(open.get());
+    std::vector<Named> named;
+    while (const dirent* entry = ::readdir(open.get())) {
+        std::string name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        named.push_back({std::move(name), entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN});
     }
+    // The stats are the cost of a large directory: they go out side by side.
+    std::vector<std::optional<Candidate>> examined(named.size());
+    const size_t workers = named.size() < entries_per_worker
+                               ? 1
+                               : std::min<size_t>({max_workers, named.size() / entries_per_worker,
+                                                   std::max(1u, std::thread::hardware_concurrency())});
+    const auto examine_share = [&](size_t worker) {
+        const size_t end = named.size() * (worker + 1) / workers;
+        for (size_t i = named.size() * worker / workers; i < end; ++i)
+            examined[i] = examine(root, directory, at, named[i].name, named[i].maybe_link);
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (size_t worker = 1; worker < workers; ++worker) helpers.emplace_back(examine_share, worker);
+        examine_share(0);
+    }
+    std::vector<Candidate> candidates;
+    candidates.reserve(named.size());
+    for (auto& candidate : examined)
+        if (candidate) candidates.push_back(std::move(*candidate));
     std::sort(candidates.begin(), candidates.end(),
               [](const Candidate& a, const Candidate& b) { return a.host_name < b.host_name; });
 
@@ -98,18 +142,21 @@ std::vector<HostEntry> list_host_directory(const fs::path& root, const fs::path&
     entries.reserve(candidates.size());
     for (size_t i = 0; i < candidates.size(); ++i) {
         if (short_names[i].empty()) continue;
-        const Candidate& c = candidates[i];
-        entries.push_back({c.host_name, short_names[i], c.attributes, c.size_bytes, c.stamp.time, c.stamp.date});
+        Candidate& c = candidates[i];
+        entries.push_back({std::move(c.host_name), short_names[i], c.attributes, c.size_bytes, c.stamp.time, c.stamp.date});
     }
     std::sort(entries.begin(), entries.end(),
               [](const HostEntry& a, const HostEntry& b) { return a.short_name < b.short_name; });
     return entries;
 }
 
-std::optional<HostEntry> find_host_entry(const fs::path& root, const fs::path& directory, std::string_view short_name) {
-    for (HostEntry& entry : list_host_directory(root, directory))
-        if (entry.short_name == short_name) return std::move(entry);
-    return std::nullopt;
+std::optional<HostEntry> look_again(const fs::path& root, const fs::path& directory, const HostEntry& entry) {
+    const OpenDirectory open(::opendir(directory.c_str()));
+    if (!open) return std::nullopt;
+    const auto candidate = examine(root, directory, ::dirfd(open.get()), entry.host_name, true);
+    if (!candidate) return std::nullopt;
+    return HostEntry{entry.host_name, entry.short_name, candidate->attributes, candidate->size_bytes,
+                     candidate->stamp.time, candidate->stamp.date};
 }
 
 bool host_name_taken(const fs::path& path) {

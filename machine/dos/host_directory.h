@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace machine {
@@ -23,12 +22,15 @@ struct HostEntry {
 };
 
 // The entries of `directory`, which lies inside the canonical drive root `root`,
-// in sorted order of their 8.3 names. Empty when it cannot be read.
+// in sorted order of their 8.3 names. Empty when it cannot be read. The directory
+// is read once, and each entry is looked at with one stat (links that lead out of
+// the drive cost a few more).
 std::vector<HostEntry> list_host_directory(const std::filesystem::path& root, const std::filesystem::path& directory);
 
-// The entry whose 8.3 name is `short_name` (upper case).
-std::optional<HostEntry> find_host_entry(const std::filesystem::path& root, const std::filesystem::path& directory,
-                                         std::string_view short_name);
+// `entry` (of a listing of `directory`) as it is on the host now: its attributes,
+// size and time stamp looked at again; nothing when it is gone or must stay hidden.
+std::optional<HostEntry> look_again(const std::filesystem::path& root, const std::filesystem::path& directory,
+                                    const HostEntry& entry);
 
 // True when a host entry of exactly this name exists, whether or not DOS may see it
 // (creating a file of that name would then follow or clobber it).

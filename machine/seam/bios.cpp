@@ -4,6 +4,7 @@
 
 #include "machine/machine.h"
 #include "pc/keyboard_bios.h"
+#include "pc/memory.h"
 #include "pc/mouse_driver.h"
 #include "pc/system_bios.h"
 #include "pc/video_bios.h"
@@ -26,12 +27,12 @@ void set_mode(uint8_t mode) {
     machine.service();
     machine.video().set_mode(mode);
     auto& memory = machine.memory();
-    memory.write8(0x449, mode);
+    memory.write8(pc::bda::video_mode, mode);
     const bool text = mode <= 3 || mode == 7;
-    memory.write16(0x44A, (mode <= 1 || mode == 4 || mode == 5 || mode == 0x0D || mode == 0x13 || mode == 9) ? 40 : 80);
-    memory.write16(0x44C, text ? 4096 : (mode == 0x13 ? 0xFA00 : 0x4000));
-    memory.write16(0x44E, 0);
-    memory.write16(0x450, 0);
+    memory.write16(pc::bda::screen_columns, (mode <= 1 || mode == 4 || mode == 5 || mode == 0x0D || mode == 0x13 || mode == 9) ? 40 : 80);
+    memory.write16(pc::bda::page_bytes, text ? 4096 : (mode == 0x13 ? 0xFA00 : 0x4000));
+    memory.write16(pc::bda::page_offset, 0);
+    memory.write16(pc::bda::cursor_position, 0);
     machine.note_activity();
 }
 
@@ -39,8 +40,8 @@ void set_cursor_shape(uint8_t start, uint8_t end) {
     auto& video = m().video();
     video.state().cursor_start = start;
     video.state().cursor_end = end;
-    m().memory().write8(0x460, end);
-    m().memory().write8(0x461, start);
+    m().memory().write8(pc::bda::cursor_shape, end);
+    m().memory().write8(pc::bda::cursor_shape + 1, start);
     video.touch();
 }
 
@@ -49,8 +50,8 @@ void set_cursor_position(uint8_t page, uint8_t row, uint8_t column) {
     auto& video = m().video();
     video.state().cursor_row = row;
     video.state().cursor_column = column;
-    m().memory().write8(0x450, column);
-    m().memory().write8(0x451, row);
+    m().memory().write8(pc::bda::cursor_position, column);
+    m().memory().write8(pc::bda::cursor_position + 1, row);
     video.touch();
 }
 
@@ -107,7 +108,7 @@ uint8_t shift_flags() {
 
 namespace pc::system_bios {
 
-uint16_t equipment_word() { return m().memory().read16(0x410); }
+uint16_t equipment_word() { return m().memory().read16(pc::bda::equipment_word); }
 
 uint8_t print_character(uint8_t port, uint8_t character) {
     m().service();

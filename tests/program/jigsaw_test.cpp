@@ -100,7 +100,7 @@ TEST_F(JigsawProgram, WithoutAPictureEveryPictureItemSaysSo) {
     run.write_file("BAD.JIG", bad);
     ASSERT_EQ(run.run(s.text()), 0) << run.errors();
     EXPECT_TRUE(shows(read_cells(run, "play.bin"), "No puzzle has"));
-    EXPECT_TRUE(shows(read_cells(run, "bad.bin"), "GIF, PCX, IFF, or"));
+    EXPECT_TRUE(shows(read_cells(run, "bad.bin"), "damaged!"));
     for (const char* name : {"scramble.bin", "save.bin", "view.bin"}) {
         EXPECT_TRUE(shows(read_cells(run, name), "You don't have")) << name;
         EXPECT_TRUE(shows(read_cells(run, name), "a puzzle loaded!")) << name;
@@ -258,6 +258,60 @@ TEST_F(JigsawProgram, NewGridOnALoadedPuzzleKeepsThePictureWhole) {
     EXPECT_EQ(now.map, solved_map(4));
     EXPECT_EQ(now.pixels, pixels_);
     EXPECT_EQ(run.read_file("c/SAME.JIG"), run.read_file("c/NEW.JIG"));  // Esc keeps the grid
+}
+
+TEST_F(JigsawProgram, EveryPuzzleItSavesLoadsBackAfterEveryKindOfGridChange) {
+    ProgramRun run("jig_every_save");
+    put_fixtures(run);
+    Map stale = exchanged(solved_map(4), 0, 0, 7, 7);
+    stale[9 * 10] = 77;  // outside the 8 x 8 grid: left over from elsewhere
+    run.write_file("STALE.JIG", puzzle_file(pixels_, 4, stale));
+    // Each step saves, loads what it saved and saves that again: the two files match
+    // only when the load took the first one as it was.
+    const char* const names[] = {"FRESH", "GRID88", "SCRAM", "GRID84", "PLAYED", "KEPT"};
+    Script s;
+    auto save_and_reload = [&](const std::string& name, bool confirm_loss = false) {
+        s.save(name + ".JIG").load(name + ".JIG", confirm_loss).add("cells " + name + ".bin").save(name + "2.JIG");
+    };
+    s.load("FIX.PCX");
+    save_and_reload(names[0]);
+    s.choose('d').add("key e\nkey e\nidle").highlighted('d');
+    save_and_reload(names[1]);
+    s.choose('c').add("press left\nidle\nrelease\nidle").highlighted('a');
+    save_and_reload(names[2]);
+    s.choose('d').add("key a\nkey a\nidle").highlighted('d');
+    s.choose('c').add("press left\nidle\nrelease\nidle").highlighted('a');
+    save_and_reload(names[3]);
+    s.choose('p').add("key Right\nkey Down\nkey Enter\nkey Right\nkey Enter\nidle\nkey Esc\nidle\nwait 40");
+    save_and_reload(names[4], true);
+    s.load("STALE.JIG");
+    save_and_reload(names[5]);
+    ASSERT_EQ(run.run(s.text()), 0) << run.errors();
+
+    for (const std::string name : names) {
+        const Cells after = read_cells(run, name + ".bin");
+        EXPECT_FALSE(shows(after, "damaged") || shows(after, "format")) << name;
+        const Bytes saved = run.read_file("c/" + name + ".JIG");
+        ASSERT_EQ(saved.size(), 65580u) << name;
+        EXPECT_EQ(run.read_file("c/" + name + "2.JIG"), saved) << name;
+    }
+    EXPECT_EQ(read_saved(run.read_file("c/GRID88.JIG")).difficulty, 4);
+    EXPECT_EQ(read_saved(run.read_file("c/GRID84.JIG")).difficulty, 0);
+    EXPECT_NE(read_saved(run.read_file("c/PLAYED.JIG")).map, read_saved(run.read_file("c/GRID84.JIG")).map);
+    EXPECT_EQ(read_saved(run.read_file("c/KEPT.JIG")).map, stale);
+}
+
+TEST_F(JigsawProgram, ADamagedPuzzleSaysSo) {
+    ProgramRun run("jig_damaged");
+    Map twice = solved_map(0);
+    twice[1] = 0;
+    run.write_file("TWICE.JIG", puzzle_file(pixels_, 0, twice));
+    Script s;
+    s.load("TWICE.JIG").add("cells damaged.bin\nkey Enter\nidle");
+    ASSERT_EQ(run.run(s.text()), 0) << run.errors();
+    const Cells c = read_cells(run, "damaged.bin");
+    EXPECT_TRUE(shows(c, "damaged!"));
+    EXPECT_FALSE(shows(c, "format"));
 }
 
 // Play to the solution with keys and with the mouse, on every adapter.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "pc/ports.h"
 #include "tests/support/program_run.h"
 
 namespace {
@@ -240,7 +241,7 @@ double recorded_ticks(const std::vector<uint8_t>& wav) {
     const uint32_t rate = u32(24);
     const unsigned bytes_per_sample = (wav[34] | wav[35] << 8) / 8u;
     const double seconds = double(u32(40)) / bytes_per_sample / rate;
-    return seconds * 1193180.0 / 65536.0;
+    return seconds * pc::pit_input_hz / 65536.0;
 }
 
 TEST(ServicesPrinting, ASwitchedOffPrinterGetsOnePauseThenTheError) {

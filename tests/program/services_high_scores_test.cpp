@@ -78,72 +78,78 @@ TEST(ServicesHighScores, AFileWrittenByOneRunIsReadUnchangedByTheNext) {
     EXPECT_EQ(run.read_file("c/HISCORES"), file);
 }
 
-TEST(ServicesHighScores, BrokenFilesNeverShowGarbage) {
+TEST(ServicesHighScores, FilesOfOtherLengthsAndOddBytesAreReadAsStored) {
+    std::vector<uint8_t> good = built_in_file();
+    put_entry(good, 20, 1092, "Nudge Ned");
+    put_entry(good, 21, 2184, "Second");
+    std::vector<uint8_t> odd(660);
+    for (size_t i = 0; i < odd.size(); ++i) odd[i] = uint8_t(i * 91 + 3);
+    odd[40] = 0xFF, odd[41] = 0xFF;  // Nudgeboard's best: 65535 ticks
+    odd[60 + 20 * 20 + 3] = 0;       // its name ends after three characters
+
+    std::vector<uint8_t> with_newline = good;
+    with_newline.push_back('\n');
+    std::vector<uint8_t> cut(good.begin(), good.begin() + 60 + 20 * 20 + 5);  // inside Ned's name
+    std::vector<uint8_t> cut_saved = built_in_file();
+    std::copy(cut.begin(), cut.end(), cut_saved.begin());
     struct Case {
         const char* name;
         std::vector<uint8_t> file;
+        std::vector<uint8_t> saved;
+        const char* best;  // Nudgeboard's first place as shown
     };
-    std::vector<uint8_t> garbage(660);
-    for (size_t i = 0; i < garbage.size(); ++i) garbage[i] = uint8_t(i * 91 + 3);
-    garbage[40] = 0xFF, garbage[41] = 0xFF;  // Nudgeboard's best: 65535 ticks
     const Case cases[] = {
-        {"hs-short", std::vector<uint8_t>(100, 'x')},
-        {"hs-long", std::vector<uint8_t>(661, 'x')},
-        {"hs-empty", {}},
-        {"hs-garbage", garbage},
+        {"hs-newline", with_newline, good, "00:01:00"},
+        {"hs-cut", cut, cut_saved, "00:01:00"},
+        {"hs-empty", {}, built_in_file(), "00:55:52"},
+        {"hs-odd", odd, odd, "00:59:50"},
     };
     for (const Case& c : cases) {
         ProgramRun run(c.name);
         run.write_file("HISCORES", c.file);
         ASSERT_EQ(run.run(show_table('n', "nudge.bin") + quit), 0) << c.name << run.errors();
         const auto table = read_cells(run, "nudge.bin");
-        for (int row = 9; row < 14; ++row)
-            for (int column = 28; column < 48; ++column) {
-                const uint8_t ch = table.ch(column, row);
-                EXPECT_TRUE(ch >= 0x20 && ch <= 0x7E) << c.name << " at " << column << "," << row;
-            }
-        const auto saved = run.read_file("c/HISCORES");
-        ASSERT_EQ(saved.size(), 660u) << c.name;
-        if (c.file.size() != 660) {
-            EXPECT_EQ(saved, built_in_file()) << c.name << ": a file of the wrong size is not read";
-            continue;
+        EXPECT_EQ(table.text(50, 9, 8), c.best) << c.name;
+        EXPECT_EQ(run.read_file("c/HISCORES"), c.saved) << c.name;
+        if (c.file == odd) {
+            EXPECT_EQ(table.text(28, 9, 4), std::string(reinterpret_cast<const char*>(&odd[460]), 3) + " ");
         }
-        // Nudgeboard's 65535 reads as the empty time, so nothing of 00:55:52 or more enters.
-        EXPECT_EQ(table.text(50, 9, 8), "00:55:52");
-        EXPECT_EQ(saved[40] | (saved[41] << 8), 61199);
-        for (size_t i = 60; i < 660; ++i) EXPECT_TRUE(saved[i] >= 0x20 && saved[i] <= 0x7E) << i;
     }
+    ProgramRun run("hs-cut-name");
+    run.write_file("HISCORES", cut);
+    ASSERT_EQ(run.run(show_table('n', "nudge.bin") + quit), 0) << run.errors();
+    EXPECT_EQ(read_cells(run, "nudge.bin").text(28, 9, 20), "Nudge               ") << "the rest of the name stays blank";
 }
 
 TEST(ServicesHighScores, ASaveThatCannotBeWrittenKeepsTheOldFile) {
-    // The old file holds a name byte the program would clean on saving, so a save that
-    // went through would change it.
+    // The old file is one byte longer than the program writes, so a save that went
+    // through would change it.
     std::vector<uint8_t> file = built_in_file();
     put_entry(file, 5, 21, "Old \x01 Hue");
+    file.push_back(0x1A);
     {
         ProgramRun run("hs-blocked");
         run.write_file("HISCORES", file);
         std::filesystem::create_directories(run.game_dir() / "HISCORES.NEW");  // nothing can be created there
         ASSERT_EQ(run.run(show_table('h', "hue.bin") + quit), 0) << run.errors();
-        EXPECT_EQ(read_cells(run, "hue.bin").text(28, 9, 10), "Old   Hue ");
+        EXPECT_EQ(read_cells(run, "hue.bin").text(28, 9, 10), "Old \x01 Hue ");
         EXPECT_EQ(run.read_file("c/HISCORES"), file);
     }
     {
-        // A new file that fills the disk at its first write.
+        // A disk that is full before the new file's first byte.
         ProgramRun run("hs-full");
         run.write_file("HISCORES", file);
-        std::filesystem::create_symlink("/dev/full", run.game_dir() / "HISCORES.NEW");
+        run.limit_file_size(0);
         ASSERT_EQ(run.run(quit), 0) << run.errors();
         EXPECT_EQ(run.read_file("c/HISCORES"), file);
+        EXPECT_FALSE(run.exists("c/HISCORES.NEW"));
     }
     {
-        // Without the obstacle the same run writes the cleaned tables.
+        // Without the obstacle the same run writes the tables it read.
         ProgramRun run("hs-unblocked");
         run.write_file("HISCORES", file);
         ASSERT_EQ(run.run(quit), 0) << run.errors();
-        const auto saved = run.read_file("c/HISCORES");
-        ASSERT_EQ(saved.size(), 660u);
-        EXPECT_EQ(saved[60 + 5 * 20 + 4], ' ');
+        EXPECT_EQ(run.read_file("c/HISCORES"), std::vector<uint8_t>(file.begin(), file.end() - 1));
         EXPECT_FALSE(run.exists("c/HISCORES.NEW"));
     }
 }

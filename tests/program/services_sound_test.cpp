@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "pc/ports.h"
 #include "tests/support/program_run.h"
 
 namespace {
 
 using test_support::ProgramRun;
 
-constexpr double samples_per_tick = 44100.0 * 65536.0 / 1193180.0;
+constexpr double samples_per_tick = 44100.0 * 65536.0 / pc::pit_input_hz;
 
 std::vector<int16_t> wav_samples(const std::vector<uint8_t>& wav) {
     std::vector<int16_t> samples;

@@ -2,9 +2,11 @@
 #include "tests/support/program_run.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -58,6 +60,11 @@ int ProgramRun::run(const std::string& script, const std::vector<std::string>& a
         if (fd >= 0) {
             dup2(fd, 2);
             dup2(fd, 1);
+        }
+        if (file_size_limit_) {
+            std::signal(SIGXFSZ, SIG_IGN);  // the write fails with EFBIG instead
+            const rlimit limit{rlim_t(*file_size_limit_), rlim_t(*file_size_limit_)};
+            setrlimit(RLIMIT_FSIZE, &limit);
         }
         execv(argv[0], argv.data());
         _exit(127);

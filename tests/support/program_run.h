@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,9 +30,14 @@ public:
     int run(const std::string& script, const std::vector<std::string>& arguments = {});
     const std::string& errors() const { return errors_; }
 
+    // Later runs may write files of at most `bytes` each, as on a disk that is full
+    // beyond that: a longer write fails, without the signal that would end the run.
+    void limit_file_size(uint64_t bytes) { file_size_limit_ = bytes; }
+
 private:
     std::filesystem::path root_;
     std::string errors_;
+    std::optional<uint64_t> file_size_limit_;
 };
 
 // A `cells FILE` dump: 4000 bytes of character, attribute.

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "games/jigsaw/file_selector_list.h"
+#include "ui/file_selector/file_selector_list.h"
 
 namespace {
 
-using namespace jigsaw;
+using namespace ui;
 
 std::string entry_string(const EntryList& list, int index) {
     const EntryText& text = list.text(index);

@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "games/jigsaw/file_selector_name.h"
+#include "ui/file_selector/file_selector_name.h"
 
 namespace {
 
-using jigsaw::NameField;
+using ui::NameField;
 
 NameField typed(const std::string& keys) {
     NameField field;

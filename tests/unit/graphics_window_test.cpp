@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "graphics/picture_loading.h"
+#include "games/jigsaw/picture_loading.h"
 #include "machine/display/frame.h"
 #include "machine/display/palette.h"
 #include "picture_files.h"

@@ -2,7 +2,10 @@
 // HISCORES layout with what a broken file turns into.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -121,33 +124,43 @@ TEST(HiscoresFile, LayoutAndRoundTrip) {
     EXPECT_EQ(std::string(bytes.begin() + 60, bytes.begin() + 80), "Jigsaw Jo           ");
     EXPECT_EQ(std::string(bytes.begin() + 640, bytes.end()), "Last of all 19 char ");
 
-    const auto back = services::decode_high_scores(bytes);
-    ASSERT_TRUE(back);
-    EXPECT_EQ(services::encode_high_scores(*back), bytes);
+    EXPECT_EQ(services::encode_high_scores(services::read_high_scores(services::built_in_high_scores(), bytes)),
+              bytes);
 }
 
-TEST(HiscoresFile, BrokenFilesAreIgnoredOrCleaned) {
-    EXPECT_FALSE(services::decode_high_scores(std::vector<uint8_t>(659, 'A')));
-    EXPECT_FALSE(services::decode_high_scores(std::vector<uint8_t>(661, 'A')));
-    EXPECT_FALSE(services::decode_high_scores(std::vector<uint8_t>{}));
-
-    // Garbage of the right size: names show only printable characters, scores are
-    // kept, except that a time worse than the empty one counts as empty.
-    std::vector<uint8_t> garbage(660);
+TEST(HiscoresFile, EveryValueIsKeptAsStored) {
+    // Times beyond the empty one, control characters, bytes above 7Eh and a NUL
+    // inside a name all come back as they were.
+    std::array<uint8_t, 660> garbage{};
     for (size_t i = 0; i < garbage.size(); ++i) garbage[i] = uint8_t(i * 37 + 11);
     garbage[0] = 0xFF, garbage[1] = 0xFF;  // Jigsaw's best: 65535 ticks
-    garbage[10] = 0x10, garbage[11] = 0x00;  // Huecrack's best: 16
-    const auto table = services::decode_high_scores(garbage);
-    ASSERT_TRUE(table);
-    for (const auto& entry : *table) {
-        EXPECT_EQ(std::strlen(entry.name), 20u);
-        for (int c = 0; c < 20; ++c) EXPECT_TRUE(entry.name[c] >= 0x20 && entry.name[c] <= 0x7E);
+    garbage[65] = 0;
+    const HighScoreTable table = services::read_high_scores(services::built_in_high_scores(), garbage);
+    EXPECT_EQ(table[0].score, 65535);
+    EXPECT_EQ(std::strlen(table[0].name), 5u) << "the NUL ends the name as shown";
+    EXPECT_EQ(services::encode_high_scores(table), garbage);
+}
+
+TEST(HiscoresFile, AShortOrLongFileFillsWhatItHolds) {
+    const HighScoreTable built_in = services::built_in_high_scores();
+    HighScoreTable good = built_in;
+    set_entry(good, 0, 0, 1092, "Jigsaw Jo");
+    set_entry(good, 5, 4, 96, "Last");
+    const auto bytes = services::encode_high_scores(good);
+
+    // One byte more (a DOS copy's 1Ah, an editor's newline): the first 660 bytes count.
+    std::vector<uint8_t> longer(bytes.begin(), bytes.end());
+    longer.push_back(0x1A);
+    EXPECT_EQ(services::encode_high_scores(services::read_high_scores(built_in, longer)), bytes);
+
+    // Cut inside the second score and inside the first name: what is there replaces
+    // the built-in bytes, the rest stays built in.
+    for (size_t cut : {size_t(0), size_t(3), size_t(65), size_t(659)}) {
+        auto expected = services::encode_high_scores(built_in);
+        std::copy_n(bytes.begin(), cut, expected.begin());
+        const auto read = services::read_high_scores(built_in, std::span(bytes).first(cut));
+        EXPECT_EQ(services::encode_high_scores(read), expected) << cut;
     }
-    EXPECT_EQ((*table)[0].score, 61199);
-    EXPECT_EQ((*table)[5].score, 16);
-    EXPECT_EQ(services::qualifying_slot(*table, 0, 61199), -1);
-    for (int game : {0, 3, 4})
-        for (int s = 0; s < 5; ++s) EXPECT_LE((*table)[size_t(game * 5 + s)].score, 61199);
 }
 
 }  // namespace

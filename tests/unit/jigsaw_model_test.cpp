@@ -66,8 +66,6 @@ TEST(JigsawModel, ArrangementRejectsForeignMaps) {
         {"difficulty out of range", 12, 0, 0},
         {"duplicate piece", 0, 1, 0},         // cell (0,1) given piece 0 twice
         {"piece beyond the grid", 0, 1, 32},  // 8 x 4 has pieces 0..31
-        {"nonzero outside the grid", 0, 4, 5},
-        {"nonzero past the last column", 0, 399, 1},
     };
     for (const Case& c : cases) {
         JigsawPuzzle p;
@@ -77,6 +75,12 @@ TEST(JigsawModel, ArrangementRejectsForeignMaps) {
         p.piece_map[c.index] = c.value;
         EXPECT_FALSE(jigsaw::is_arrangement(p)) << c.what;
     }
+    // Entries outside the grid, left over from a larger one, are not looked at.
+    JigsawPuzzle p;
+    jigsaw::reset_pieces(p);
+    p.piece_map[4] = 5;
+    p.piece_map[399] = 0xFFFF;
+    EXPECT_TRUE(jigsaw::is_arrangement(p));
 }
 
 TEST(JigsawModel, ScrambleDrawsMaskWith127AndAvoidRowAndColumn) {

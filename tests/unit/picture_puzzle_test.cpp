@@ -5,8 +5,8 @@
 
 #include <numeric>
 
-#include "graphics/picture_loading.h"
-#include "graphics/puzzle_file.h"
+#include "games/jigsaw/picture_loading.h"
+#include "games/jigsaw/puzzle_file.h"
 #include "picture_files.h"
 #include "tests/support/test_machine.h"
 
@@ -174,8 +174,7 @@ TEST_F(PicturePuzzle, UnplayablePuzzlesAreRefusedBeforeAnythingChanges) {
         {"difficulty FFFFh", with_word(64778, 0xFFFF)},
         {"a piece twice", with_word(64780 + 2 * 1, 0)},
         {"a piece beyond the grid", with_word(64780 + 2 * 1, 32)},
-        {"a piece outside the grid's cells", with_word(64780 + 2 * 4, 7)},
-        {"cut short", Bytes(file.begin(), file.begin() + 65000)},
+        {"cut short inside the grid's cells", Bytes(file.begin(), file.begin() + 64790)},
     };
     graphics::picture().pixels.fill(0x42);
     for (const Case& c : cases) {
@@ -183,12 +182,21 @@ TEST_F(PicturePuzzle, UnplayablePuzzlesAreRefusedBeforeAnythingChanges) {
         uint16_t difficulty = 7;
         PieceMapWords map{};
         map[0] = 99;
-        EXPECT_EQ(load("C:\\BAD.JIG", difficulty, map), graphics::load_unrecognised) << c.what;
+        EXPECT_EQ(load("C:\\BAD.JIG", difficulty, map), graphics::load_damaged_puzzle) << c.what;
         EXPECT_EQ(difficulty, 7);
         EXPECT_EQ(map[0], 99);
         EXPECT_EQ(graphics::picture().pixels[0], 0x42) << c.what;
     }
     EXPECT_EQ(notices_on_screen(), 0);
+
+    // Cells outside the grid (left over from a larger one) are carried as they are.
+    picture_test::write_bytes(dir_.path() / "STALE.JIG", with_word(64780 + 2 * 4, 0xBEEF));
+    uint16_t difficulty = 7;
+    PieceMapWords map{};
+    EXPECT_EQ(load("C:\\STALE.JIG", difficulty, map), graphics::load_ok);
+    EXPECT_EQ(difficulty, 0);
+    EXPECT_EQ(map[4], 0xBEEF);
+    EXPECT_EQ(map[10], 1);
 }
 
 TEST_F(PicturePuzzle, LoadingResultsBeforeTheReaderRuns) {

@@ -2,7 +2,7 @@
 // five adapters, and on VGA shows the colours netpbm decodes from the same file.
 #include <gtest/gtest.h>
 
-#include "graphics/picture_loading.h"
+#include "games/jigsaw/picture_loading.h"
 #include "picture_files.h"
 #include "tests/support/test_machine.h"
 

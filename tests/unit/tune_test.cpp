@@ -6,6 +6,7 @@
 
 #include "data/tunes.h"
 #include "machine/machine_time.h"
+#include "pc/ports.h"
 #include "services/sound.h"
 #include "tests/support/test_machine.h"
 #include "ui/timer.h"
@@ -27,7 +28,7 @@ std::vector<Note> notes_of(int tune) {
         notes.push_back({word_at(start + 2 + 3 * i), data::tune_table[start + 4 + 3 * i]});
     return notes;
 }
-uint16_t divisor_for(unsigned hz) { return uint16_t(1193180 / hz); }
+uint16_t divisor_for(unsigned hz) { return uint16_t(pc::pit_input_hz / hz); }
 
 TEST(TuneTable, OffsetsCountsAndNotes) {
     ASSERT_EQ(data::tune_table.size(), 571u);
@@ -149,7 +150,7 @@ TEST_F(TunePlayer, ANewTuneReplacesTheOldAndStopSoundSilencesAtOnce) {
     auto seen = changes(start);
     ASSERT_FALSE(seen.empty());
     EXPECT_FALSE(seen.front().sounding) << "the old tune is cut off";
-    EXPECT_EQ(seen.back().divisor, uint16_t(1193180 / 100));
+    EXPECT_EQ(seen.back().divisor, uint16_t(pc::pit_input_hz / 100));
     EXPECT_TRUE(seen.back().sounding);
 
     services::stop_sound();

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "graphics/puzzle_file.h"
+#include "games/jigsaw/puzzle_file.h"
 
 namespace graphics {
 
@@ -13,6 +13,7 @@ constexpr int16_t load_ok = 0;
 constexpr int16_t load_unrecognised = -1;
 constexpr int16_t load_nothing_chosen = -2;
 constexpr int16_t load_wrong_size = -3;
+constexpr int16_t load_damaged_puzzle = -4;  // a JIGSAW file whose grid cannot be played
 
 // Lets the player choose a file ("*.*"), recognises GIF87a, IFF ILBM, PCX or JIGSAW,
 // tests the 320 x 200 size, shows the loading notice and reads the picture converted

@@ -1,12 +1,12 @@
 // file_selector_draw.cpp: drawing the file selector: frame, list, scroll column,
 // name field, path line, buttons and their marks.
-#include "games/jigsaw/file_selector_draw.h"
+#include "ui/file_selector/file_selector_draw.h"
 
 #include <cstring>
 
 #include "ui/screen.h"
 
-namespace jigsaw {
+namespace ui {
 
 namespace {
 
@@ -146,4 +146,4 @@ void draw_button_pressed(SelectorButton button) {
         for (int column = left; column < left + 10; ++column) set_attribute(column, row, attribute);
 }
 
-}  // namespace jigsaw
+}  // namespace ui

@@ -1,21 +1,21 @@
 // file_selector.cpp: the file selector dialog: drives, directories and files of the
 // DOS drives, chosen with keys and the mouse. It moves the current drive and
 // directory as the user does and leaves them there.
-#include "games/jigsaw/file_selector.h"
+#include "ui/file_selector/file_selector.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string>
 
-#include "games/jigsaw/file_selector_draw.h"
-#include "games/jigsaw/file_selector_state.h"
+#include "ui/file_selector/file_selector_draw.h"
+#include "ui/file_selector/file_selector_state.h"
 #include "pc/dos.h"
 #include "pc/interrupts.h"
 #include "pc/system_bios.h"
 #include "ui/input.h"
 #include "ui/timer.h"
 
-namespace jigsaw {
+namespace ui {
 
 namespace {
 
@@ -370,7 +370,7 @@ void Dialog::take_key(uint16_t key) {
         }
         return;
     }
-    if (is_key(key, 0x48, '8')) {
+    if (is_key(key, ui::scan::up, '8')) {
         if (state_.selection == no_selection) {
             select_by_key(state_.top);
         } else if (state_.selection > 0) {
@@ -379,7 +379,7 @@ void Dialog::take_key(uint16_t key) {
         }
         return;
     }
-    if (is_key(key, 0x50, '2')) {
+    if (is_key(key, ui::scan::down, '2')) {
         if (state_.selection == no_selection) {
             select_by_key(state_.top);
         } else if (state_.selection + 1 < count) {
@@ -388,24 +388,24 @@ void Dialog::take_key(uint16_t key) {
         }
         return;
     }
-    if (is_key(key, 0x51, 0)) {
+    if (is_key(key, ui::scan::page_down, 0)) {
         if (state_.top + visible_entries < count) {
             set_top(std::min(state_.top + visible_entries, last_top(count)));
             select_by_key(state_.top);
         }
         return;
     }
-    if (is_key(key, 0x49, 0)) {
+    if (is_key(key, ui::scan::page_up, 0)) {
         set_top(std::max(state_.top - visible_entries, 0));
         select_by_key(state_.top);
         return;
     }
-    if (is_key(key, 0x4D, '6')) {
+    if (is_key(key, ui::scan::right, '6')) {
         state_.name.cursor_right();
         refresh_name_field();
         return;
     }
-    if (is_key(key, 0x4B, '4')) {
+    if (is_key(key, ui::scan::left, '4')) {
         state_.name.cursor_left();
         refresh_name_field();
         return;
@@ -415,7 +415,7 @@ void Dialog::take_key(uint16_t key) {
         refresh_name_field();
         return;
     }
-    if (is_key(key, 0x53, 0)) {
+    if (is_key(key, ui::scan::del, 0)) {
         state_.name.remove_at_cursor();
         refresh_name_field();
         return;
@@ -508,4 +508,4 @@ bool take_chosen_path(const char* path, char* out) {
     return n > 0;
 }
 
-}  // namespace jigsaw
+}  // namespace ui

@@ -1,5 +1,5 @@
 // text_mode.cpp: the Hercules card's 80 x 25 text mode, programmed port by port.
-#include "graphics/text_mode.h"
+#include "ui/text_mode.h"
 
 #include <array>
 #include <cstdint>

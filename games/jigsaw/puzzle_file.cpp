@@ -1,5 +1,5 @@
 // puzzle_file.cpp: the JIGSAW puzzle file's reader, checks and writer.
-#include "graphics/puzzle_file.h"
+#include "games/jigsaw/puzzle_file.h"
 
 #include <algorithm>
 #include <bitset>
@@ -37,10 +37,7 @@ bool puzzle_fields_valid(uint16_t difficulty, const PieceMapWords& piece_map) {
         const int column = int(i) / map_rows;
         const int row = int(i) % map_rows;
         const uint16_t piece = piece_map[i];
-        if (column >= columns || row >= rows) {
-            if (piece != 0) return false;
-            continue;
-        }
+        if (column >= columns || row >= rows) continue;
         if (piece >= columns * rows || seen[piece]) return false;
         seen[piece] = true;
     }

@@ -9,14 +9,12 @@
 
 #include "graphics/byte_source.h"
 #include "graphics/picture.h"
+#include "graphics/picture_format.h"
 #include "graphics/video_adapter.h"
 
 namespace graphics {
 
 constexpr size_t puzzle_file_bytes = 65580;
-constexpr size_t puzzle_signature_bytes = 10;
-constexpr std::array<uint8_t, puzzle_signature_bytes> puzzle_signature = {'Z', 'I', 'R', 'B', '&',
-                                                                          'T', 'O', 'L', 'L', 'A'};
 constexpr size_t puzzle_fields_offset = 64778;  // difficulty, then the piece map
 constexpr size_t piece_map_words = 400;
 using PieceMapWords = std::array<uint16_t, piece_map_words>;
@@ -24,7 +22,8 @@ using PieceMapWords = std::array<uint16_t, piece_map_words>;
 // Reads difficulty and piece map from a source at the file's first byte; missing
 // bytes read as FFh.
 void read_puzzle_fields(ByteSource& source, uint16_t& difficulty, PieceMapWords& piece_map);
-// A difficulty 0-11 and a map holding each piece of that grid once, zeros elsewhere.
+// A difficulty 0-11 and a map holding each piece of that grid once in the grid's
+// cells; the cells outside the grid may hold anything and are carried as they are.
 bool puzzle_fields_valid(uint16_t difficulty, const PieceMapWords& piece_map);
 
 // Reads the whole file from its first byte: pixels and the 8-bit palette into

@@ -1,9 +1,11 @@
 // file_selector_name.cpp: editing the name field by the 8.3 rules.
-#include "games/jigsaw/file_selector_name.h"
+#include "ui/file_selector/file_selector_name.h"
 
 #include <cstring>
 
-namespace jigsaw {
+#include "ui/input.h"
+
+namespace ui {
 
 namespace {
 
@@ -35,7 +37,7 @@ void NameField::set(const char* name) {
 }
 
 bool NameField::type(uint8_t character) {
-    const uint8_t c = (character >= 'a' && character <= 'z') ? uint8_t(character - 'a' + 'A') : character;
+    const uint8_t c = ui::fold_upper(character);
     if (!accepted(c)) return false;
     const char* dot_at = std::strchr(text_.data(), '.');
     const int dot = dot_at ? int(dot_at - text_.data()) : -1;
@@ -97,4 +99,4 @@ void NameField::cursor_right() {
     if (cursor_ < length_ && cursor_ < name_field_chars - 1) ++cursor_;
 }
 
-}  // namespace jigsaw
+}  // namespace ui

@@ -1,0 +1,91 @@
+// dos_listing_test.cpp: large directories keep their entries and order; a kept
+// listing never hides what changed on the host or through DOS itself.
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+
+#include "tests/unit/dos_fixture.h"
+
+namespace dos_test {
+namespace {
+
+constexpr uint8_t directories = pc::dos::attribute::directory;
+
+// Dates a directory back an hour, as one nobody has touched for a while.
+void settle(const fs::path& directory) {
+    fs::last_write_time(directory, fs::file_time_type::clock::now() - std::chrono::hours(1));
+}
+
+TEST_F(DosTest, ALargeDirectoryListsEveryEntryInOrderWithItsAttributes) {
+    std::vector<Found> expected;
+    for (int i = 4999; i >= 0; --i) {  // created backwards: the host's order is not the answer
+        char name[16];
+        std::snprintf(name, sizeof name, "F%04d.TXT", i);
+        write_file(c() / name, std::string(size_t(i % 7), 'x'));
+        expected.push_back({name, 0x20});
+    }
+    for (int i = 0; i < 9; ++i) {
+        write_file(c() / ("Long picture " + std::to_string(i) + ".gif"));
+        expected.push_back({"LONGPI~" + std::to_string(i + 1) + ".GIF", 0x20});
+    }
+    fs::create_directories(c() / "SUB");
+    expected.push_back({"SUB", 0x10});
+    fs::permissions(c() / "F1234.TXT", fs::perms::owner_read);
+    std::find(expected.begin(), expected.end(), Found{"F1234.TXT", 0x20})->attributes = 0x21;
+    ASSERT_EQ(::mkfifo((c() / "PIPE").c_str(), 0600), 0);
+    fs::create_symlink(base_, c() / "OUT");
+    fs::create_symlink(c() / "F0007.TXT", c() / "IN.TXT");
+    expected.push_back({"IN.TXT", 0x20});
+    std::sort(expected.begin(), expected.end(), [](const Found& a, const Found& b) { return a.name < b.name; });
+
+    EXPECT_EQ(search("*.*", directories), expected);
+    settle(c());
+    EXPECT_EQ(search("*.*", directories), expected);  // now from the kept listing
+    EXPECT_EQ(read_dos("LONGPI~3.GIF"), "x");
+    EXPECT_EQ(read_dos("F0006.TXT"), "xxxxxx");
+}
+
+TEST_F(DosTest, AKeptListingFollowsChangesOnTheHostAndThroughDos) {
+    write_file(c() / "OLD.TXT", "old");
+    write_file(c() / "SUB" / "INNER.TXT", "inner");
+    settle(c());
+    settle(c() / "SUB");
+    EXPECT_EQ(names("*.*", directories), (std::vector<std::string>{"OLD.TXT", "SUB"}));
+    EXPECT_EQ(read_dos("SUB\\INNER.TXT"), "inner");
+
+    // Another program adds, removes and renames entries.
+    write_file(c() / "NEW.TXT", "new");
+    fs::rename(c() / "SUB" / "INNER.TXT", c() / "SUB" / "MOVED.TXT");
+    EXPECT_EQ(names("*.*", directories), (std::vector<std::string>{"NEW.TXT", "OLD.TXT", "SUB"}));
+    EXPECT_EQ(read_dos("NEW.TXT"), "new");
+    EXPECT_EQ(read_dos("SUB\\INNER.TXT"), "<absent>");
+    EXPECT_EQ(read_dos("SUB\\MOVED.TXT"), "inner");
+    settle(c());
+    fs::remove(c() / "OLD.TXT");
+    EXPECT_EQ(read_dos("OLD.TXT"), "<absent>");
+
+    // A file opened through a kept listing is looked at again: it became read-only.
+    settle(c());
+    EXPECT_EQ(names("*.*", 0), (std::vector<std::string>{"NEW.TXT"}));
+    fs::permissions(c() / "NEW.TXT", fs::perms::owner_read);
+    EXPECT_FALSE(dos().create("NEW.TXT").has_value());
+    fs::permissions(c() / "NEW.TXT", fs::perms::owner_read | fs::perms::owner_write);
+
+    // What DOS writes itself shows at once, sizes included.
+    settle(c());
+    EXPECT_EQ(search("*.*", 0), (std::vector<Found>{{"NEW.TXT", 0x20}}));
+    const auto handle = dos().create("NEW.TXT");
+    ASSERT_TRUE(handle.has_value());
+    const uint8_t bytes[5] = {'a', 'b', 'c', 'd', 'e'};
+    dos().write(*handle, bytes);
+    dos().close(*handle);
+    ASSERT_TRUE(dos().find_first("NEW.TXT", 0));
+    uint32_t size = 0;
+    std::memcpy(&size, dos().transfer_area() + 26, 4);
+    EXPECT_EQ(size, 5u);
+}
+
+}  // namespace
+}  // namespace dos_test
