@@ -2,6 +2,7 @@
 #include "machine/machine.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 #include <type_traits>
@@ -18,6 +19,13 @@ constexpr uint64_t most_ticks_caught_up = 4;  // after a stall, do not replay ti
 // stride is then also a whole number of passes of any loop whose pass is a few times
 // the one recognised (K K M looks like a pass of one call, K, at first).
 constexpr unsigned passes_per_stride = 60;
+
+// A fault the program did not catch ends it with a message, on whichever thread the
+// host runs it, instead of taking the whole process down with std::terminate.
+int report_program_fault(const char* what) {
+    std::fprintf(stderr, "tangloo: the program stopped on an internal error: %s\n", what);
+    return program_fault_status;
+}
 }  // namespace
 
 Machine& Machine::current() {
@@ -91,6 +99,10 @@ int Machine::run(ProgramEntry entry, const std::vector<std::string>& arguments) 
         status = exit.status;
     } catch (const HostStop&) {
         status = -1;
+    } catch (const std::exception& fault) {
+        status = report_program_fault(fault.what());
+    } catch (...) {
+        status = report_program_fault("an exception of unknown kind");
     }
     publish_display(true);
     current_machine = nullptr;
