@@ -41,13 +41,13 @@ TEST(WindowHost, OnceTheProgramIsEndingItsWaitsForTheClockPassAtOnce) {
     machine::MachineTime tick = host.now();
     for (int i = 0; i < 3; ++i) {
         tick += pit_hz * 3600;  // an hour a wait
-        host.sleep(machine::SleepReason::waiting_for_clock, tick);
+        host.sleep(machine::SleepReason::waiting_for_clock, tick, tick);
         EXPECT_GE(host.now(), tick);
     }
     EXPECT_LT(window::WindowHost::Clock::now() - real_start, std::chrono::seconds(10));
     // A stop still ends the program at its next wait.
     host.stop_program();
-    EXPECT_THROW(host.sleep(machine::SleepReason::waiting_for_clock, tick + pit_hz), machine::HostStop);
+    EXPECT_THROW(host.sleep(machine::SleepReason::waiting_for_clock, tick + pit_hz, tick + pit_hz), machine::HostStop);
 }
 
 TEST(WindowHost, FramesAreHandedOverOnceAndAHiddenPointerIsHeldBriefly) {
