@@ -8,6 +8,7 @@
 #include "ui/message_box.h"
 #include "ui/screen.h"
 #include "ui/timer.h"
+#include "ui/ui_state.h"
 
 namespace services {
 
@@ -22,12 +23,12 @@ constexpr uint8_t page_eject[] = {0x0D, 0x0A, 0x0C};
 constexpr int cancel_button = 4;
 
 void show_progress_screen() {
-    ui::fill_backdrop(ui::work_image, 0x4C);
-    ui::draw_shadow_box(20, 9, 40, 6, 0x7E, &ui::work_image);
-    ui::put_text(28, 11, 0x7F, "Printing Tangloo", &ui::work_image);
-    ui::put_text(30, 12, 0x7F, "Documentation ....", &ui::work_image);
+    ui::fill_backdrop(ui::state.work_image, 0x4C);
+    ui::draw_shadow_box(20, 9, 40, 6, 0x7E, &ui::state.work_image);
+    ui::put_text(28, 11, 0x7F, "Printing Tangloo", &ui::state.work_image);
+    ui::put_text(30, 12, 0x7F, "Documentation ....", &ui::state.work_image);
     ui::mouse_hide();
-    ui::present_screen(ui::work_image);
+    ui::present_screen(ui::state.work_image);
     ui::mouse_show();
 }
 
@@ -71,9 +72,9 @@ bool print_documentation() {
     }
     show_progress_screen();
     printer_port = int16_t(port);
-    ui::critical_error_flag = 0;
-    if (const uint8_t* text = ui::far_bytes(block, size)) print_text(size, port, text, ui::critical_error_flag);
-    if (ui::critical_error_flag) ui::message_box(data::printer_error, data::oops_button);
+    ui::state.critical_error_flag = 0;
+    if (const uint8_t* text = ui::far_bytes(block, size)) print_text(size, port, text, ui::state.critical_error_flag);
+    if (ui::state.critical_error_flag) ui::message_box(data::printer_error, data::oops_button);
     ui::dos_free(block);
     return true;
 }

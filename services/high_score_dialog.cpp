@@ -6,6 +6,7 @@
 #include "services/high_scores.h"
 #include "ui/input.h"
 #include "ui/screen.h"
+#include "ui/ui_state.h"
 
 namespace services {
 namespace {
@@ -20,8 +21,8 @@ constexpr int typed_characters = 19;  // the twentieth stays blank
 
 bool ok_button_held() {
     ui::read_mouse_state();
-    return ui::mouse.buttons == ui::button_left && ui::mouse.column >= ok_column &&
-           ui::mouse.column < ok_column + ok_width && ui::mouse.row >= ok_row && ui::mouse.row < ok_row + ok_height;
+    return ui::state.mouse.buttons == ui::button_left && ui::state.mouse.column >= ok_column &&
+           ui::state.mouse.column < ok_column + ok_width && ui::state.mouse.row >= ok_row && ui::state.mouse.row < ok_row + ok_height;
 }
 
 void press_ok_button() {
@@ -124,13 +125,13 @@ void show_high_scores(const char* title, int game, bool is_new, uint16_t score) 
     }
     const ui::KeepButtonBackground keep;  // the pressed Ok goes with the screen put back
     ui::mouse_hide();
-    ui::save_screen(ui::popup_image);
+    ui::save_screen(ui::state.popup_image);
     draw_table(title, game);
     ui::mouse_show();
     if (place == 0) wait_for_ok();
     else enter_name(high_score_table[size_t(game * entries_per_game + place - 1)], first_entry_row + place - 1);
     ui::mouse_hide();
-    ui::restore_screen(ui::popup_image);
+    ui::restore_screen(ui::state.popup_image);
     ui::mouse_show();
 }
 

@@ -14,6 +14,7 @@
 #include "ui/input.h"
 #include "ui/menus.h"
 #include "ui/screen.h"
+#include "ui/ui_state.h"
 
 namespace shell {
 namespace {
@@ -59,9 +60,9 @@ constexpr std::array<void (*)(), 11> main_menu_actions = {
 }  // namespace
 
 void toggle_sound() {
-    const int row = ui::menu_first_row + sound_item - 1;
+    const int row = ui::state.menu_first_row + sound_item - 1;
     ui::mouse_hide();
-    ui::toggle_background(ui::menu_bar_column, row, ui::menu_bar_width, 0x70, nullptr);
+    ui::toggle_background(ui::state.menu_bar_column, row, ui::state.menu_bar_width, 0x70, nullptr);
     services::sound_on ^= 1;
     char* text = ui::menu_text(sound_string);
     if (services::sound_on) {
@@ -72,16 +73,16 @@ void toggle_sound() {
         text[15] = ' ';
         services::stop_sound();
     }
-    ui::put_char(ui::menu_bar_column + 14, row, 0x7F, uint8_t(text[14]), nullptr);
-    ui::put_char(ui::menu_bar_column + 15, row, 0x7F, uint8_t(text[15]), nullptr);
-    ui::toggle_background(ui::menu_bar_column, row, ui::menu_bar_width, 0x70, nullptr);
+    ui::put_char(ui::state.menu_bar_column + 14, row, 0x7F, uint8_t(text[14]), nullptr);
+    ui::put_char(ui::state.menu_bar_column + 15, row, 0x7F, uint8_t(text[15]), nullptr);
+    ui::toggle_background(ui::state.menu_bar_column, row, ui::state.menu_bar_width, 0x70, nullptr);
     ui::mouse_show();
 }
 
 void run_main_menu() {
     for (;;) {
         ui::run_menu();
-        const int choice = ui::menu_choice;
+        const int choice = ui::state.menu_choice;
         if (choice >= 1 && choice <= int(main_menu_actions.size())) main_menu_actions[size_t(choice - 1)]();
     }
 }

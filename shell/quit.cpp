@@ -10,6 +10,7 @@
 #include "ui/quit_question.h"
 #include "ui/screen.h"
 #include "ui/timer.h"
+#include "ui/ui_state.h"
 
 namespace shell {
 
@@ -25,7 +26,7 @@ void shut_down() {
     ui::restore_start_directory(start_directory);
     services::stop_sound();
     services::save_high_scores();
-    ui::present_screen(ui::startup_image);
+    ui::present_screen(ui::state.startup_image);
     pc::dos::exit(0);
 }
 

@@ -9,6 +9,7 @@
 #include "ui/input.h"
 #include "ui/screen.h"
 #include "ui/timer.h"
+#include "ui/ui_state.h"
 
 namespace shell {
 
@@ -23,9 +24,9 @@ void select_video_adapter() { graphics::select_adapter(adapter_choice); }
 void start_up() {
     services::load_high_scores();  // before the critical-error handler, as it always was
     start_cursor = ui::get_cursor_position();
-    ui::save_screen(ui::startup_image);
-    ui::install_critical_error_handler(ui::critical_error_flag);
-    ui::install_tick_counter(ui::tick_counter);
+    ui::save_screen(ui::state.startup_image);
+    ui::install_critical_error_handler(ui::state.critical_error_flag);
+    ui::install_tick_counter(ui::state.tick_counter);
     ui::mouse_reset();
     ui::mouse_show();
     ui::hide_text_cursor();

@@ -5,6 +5,7 @@
 #include "games/huecrack/huecrack_state.h"
 #include "ui/input.h"
 #include "ui/screen.h"
+#include "ui/ui_state.h"
 
 namespace huecrack {
 
@@ -86,7 +87,7 @@ void cover_solution() {
 }
 
 void compose_play_screen() {
-    ui::ScreenImage& image = ui::work_image;
+    ui::ScreenImage& image = ui::state.work_image;
     const int n = game.places();
     const int height = board_height(n);
     const int top = board_top(n);

@@ -13,6 +13,7 @@
 #include "ui/notices.h"
 #include "ui/screen.h"
 #include "ui/timer.h"
+#include "ui/ui_state.h"
 
 namespace huecrack {
 
@@ -196,8 +197,8 @@ void new_huecrack_game() {
     game.game_won = 0;
     game.result_shown = 0;
     ui::show_generating_box();
-    ui::tick_counter = 0;
-    while (ui::tick_counter < generating_ticks) ui::wait_next_tick();
+    ui::state.tick_counter = 0;
+    while (ui::state.tick_counter < generating_ticks) ui::wait_next_tick();
     game.board.fill(empty_cell);
     game.hidden_row.fill(empty_cell);
     draw_hidden_row(game);
@@ -206,7 +207,7 @@ void new_huecrack_game() {
 
     const int n = game.places();
     ui::mouse_hide();
-    ui::restore_screen(ui::popup_image);
+    ui::restore_screen(ui::state.popup_image);
     draw_status(data::huecrack_in_progress);
     show_indicators();
     for (int c = 0; c < guess_columns; ++c) {

@@ -11,6 +11,7 @@
 #include "pc/dos.h"
 #include "ui/message_box.h"
 #include "ui/timer.h"
+#include "ui/ui_state.h"
 
 namespace huecrack {
 
@@ -28,11 +29,11 @@ bool choose(const char* mask) {
 }  // namespace
 
 void save_huecrack_game() {
-    ui::critical_error_flag = 0;
+    ui::state.critical_error_flag = 0;
     if (!choose("*.*")) return;
     const auto handle = pc::dos::create(chosen_path.data());
     if (!handle) return;
-    if (ui::critical_error_flag) {
+    if (ui::state.critical_error_flag) {
         pc::dos::close(*handle);
         return;
     }
@@ -42,11 +43,11 @@ void save_huecrack_game() {
 }
 
 void load_huecrack_game() {
-    ui::critical_error_flag = 0;
+    ui::state.critical_error_flag = 0;
     if (!choose("*.*")) return;
     const auto handle = pc::dos::open_for_reading(chosen_path.data());
     if (!handle) return;
-    if (ui::critical_error_flag) {
+    if (ui::state.critical_error_flag) {
         pc::dos::close(*handle);
         return;
     }
@@ -59,7 +60,7 @@ void load_huecrack_game() {
         total += got;
     }
     pc::dos::close(*handle);
-    if (ui::critical_error_flag) return;
+    if (ui::state.critical_error_flag) return;
 
     const auto loaded = decode_saved_game(std::span<const uint8_t>(bytes.data(), total), game);
     if (!loaded) {

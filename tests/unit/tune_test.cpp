@@ -10,6 +10,7 @@
 #include "services/sound.h"
 #include "tests/support/test_machine.h"
 #include "ui/timer.h"
+#include "ui/ui_state.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ class TunePlayer : public ::testing::Test {
 protected:
     void SetUp() override {
         services::sound_on = 1;
-        ui::install_tick_counter(ui::tick_counter);
+        ui::install_tick_counter(ui::state.tick_counter);
         services::install_tune_player();
         m.host().speaker.clear();
     }
@@ -177,10 +178,10 @@ TEST_F(TunePlayer, SoundOffSilencesTunesButNotTones) {
 
 TEST_F(TunePlayer, InstallingTwiceDoesNotChainToItself) {
     services::install_tune_player();
-    const uint16_t before = ui::tick_counter;
+    const uint16_t before = ui::state.tick_counter;
     services::play_tune(services::TUNE_BUZZ);
     ui::wait_ticks(3);
-    EXPECT_EQ(uint16_t(ui::tick_counter - before), 3) << "the tick counter behind the player still counts once a tick";
+    EXPECT_EQ(uint16_t(ui::state.tick_counter - before), 3) << "the tick counter behind the player still counts once a tick";
 }
 
 }  // namespace
