@@ -3,6 +3,7 @@
 #include "data/messages.h"
 #include "pc/system_bios.h"
 #include "services/documentation.h"
+#include "services/services_state.h"
 #include "ui/dos_helpers.h"
 #include "ui/input.h"
 #include "ui/message_box.h"
@@ -12,7 +13,6 @@
 
 namespace services {
 
-int16_t printer_port = -1;
 
 namespace {
 
@@ -64,14 +64,14 @@ bool print_documentation() {
     uint32_t size = 0;
     const pc::FarPtr block = load_documentation(size);
     if (block.is_null()) return false;
-    int port = printer_port;
+    int port = state.printer_port;
     if (port < 0) port = ui::message_box(data::which_printer_port, data::printer_port_buttons) - 1;
     if (port < 0 || port >= cancel_button - 1) {
         ui::dos_free(block);
         return false;
     }
     show_progress_screen();
-    printer_port = int16_t(port);
+    state.printer_port = int16_t(port);
     ui::state.critical_error_flag = 0;
     if (const uint8_t* text = ui::far_bytes(block, size)) print_text(size, port, text, ui::state.critical_error_flag);
     if (ui::state.critical_error_flag) ui::message_box(data::printer_error, data::oops_button);

@@ -4,6 +4,7 @@
 
 #include "services/high_score_table.h"
 #include "services/high_scores.h"
+#include "services/services_state.h"
 #include "ui/input.h"
 #include "ui/screen.h"
 #include "ui/ui_state.h"
@@ -44,7 +45,7 @@ void draw_table(const char* title, int game) {
     ui::draw_shadow_box(box_column, box_row, box_width, box_height, box_attribute, nullptr);
     ui::put_text(39 - int(std::strlen(title)) / 2, title_row, title_attribute, title, nullptr);
     for (int s = 0; s < entries_per_game; ++s) {
-        const HighScoreEntry& entry = high_score_table[size_t(game * entries_per_game + s)];
+        const HighScoreEntry& entry = state.high_score_table[size_t(game * entries_per_game + s)];
         const int row = first_entry_row + s;
         const char place[3] = {char('1' + s), '.', '\0'};
         ui::put_text(place_column, row, box_attribute, place, nullptr);
@@ -117,9 +118,9 @@ void show_high_scores(const char* title, int game, bool is_new, uint16_t score) 
     if (!title) title = "";
     int place = 0;
     if (is_new) {
-        const int slot = qualifying_slot(high_score_table, game, score);
+        const int slot = qualifying_slot(state.high_score_table, game, score);
         if (slot >= 0) {
-            insert_score(high_score_table, game, slot, score);
+            insert_score(state.high_score_table, game, slot, score);
             place = slot + 1;
         }
     }
@@ -129,7 +130,7 @@ void show_high_scores(const char* title, int game, bool is_new, uint16_t score) 
     draw_table(title, game);
     ui::mouse_show();
     if (place == 0) wait_for_ok();
-    else enter_name(high_score_table[size_t(game * entries_per_game + place - 1)], first_entry_row + place - 1);
+    else enter_name(state.high_score_table[size_t(game * entries_per_game + place - 1)], first_entry_row + place - 1);
     ui::mouse_hide();
     ui::restore_screen(ui::state.popup_image);
     ui::mouse_show();

@@ -6,6 +6,7 @@
 
 #include "pc/dos.h"
 #include "services/high_scores.h"
+#include "services/services_state.h"
 #include "ui/timer.h"
 #include "ui/ui_state.h"
 
@@ -52,12 +53,12 @@ void load_high_scores() {
         got += chunk;
     }
     pc::dos::close(*handle);
-    high_score_table = read_high_scores(high_score_table, std::span(bytes).first(got));
+    state.high_score_table = read_high_scores(state.high_score_table, std::span(bytes).first(got));
 }
 
 void save_high_scores() {
     ui::state.critical_error_flag = 0;
-    const auto bytes = encode_high_scores(high_score_table);
+    const auto bytes = encode_high_scores(state.high_score_table);
     const auto handle = pc::dos::create(hiscores_new_file_name);
     if (!handle) return;
     bool written = ui::state.critical_error_flag == 0 && pc::dos::write(*handle, bytes) == bytes.size();

@@ -5,9 +5,6 @@
 
 namespace services {
 
-// 1 at start-up; the main menu's sound item toggles it. Tunes play only while it is 1.
-extern uint16_t sound_on;
-
 enum Tune : int { TUNE_SOLVED = 0, TUNE_FAILED = 1, TUNE_BUZZ = 2, TUNE_START = 3 };
 
 void play_tune(int tune);             // returns at once; the tune plays in the background

@@ -8,6 +8,7 @@
 #include "games/nudgeboard/nudgeboard_menu.h"
 #include "games/scramblet/scramblet_menu.h"
 #include "services/documentation.h"
+#include "services/services_state.h"
 #include "services/sound.h"
 #include "shell/shell.h"
 #include "shell/shell_state.h"
@@ -63,9 +64,9 @@ void toggle_sound() {
     const int row = ui::state.menu_first_row + sound_item - 1;
     ui::mouse_hide();
     ui::toggle_background(ui::state.menu_bar_column, row, ui::state.menu_bar_width, 0x70, nullptr);
-    services::sound_on ^= 1;
+    services::state.sound_on ^= 1;
     char* text = ui::menu_text(sound_string);
-    if (services::sound_on) {
+    if (services::state.sound_on) {
         text[14] = 'f';
         text[15] = 'f';
     } else {
