@@ -22,8 +22,8 @@ void shut_down() {
     ui::mouse_hide();
     ui::remove_tick_counter();
     ui::set_cursor_shape(8, 8);
-    ui::set_cursor_position(start_cursor);
-    ui::restore_start_directory(start_directory);
+    ui::set_cursor_position(state.start_cursor);
+    ui::restore_start_directory(state.start_directory);
     services::stop_sound();
     services::save_high_scores();
     ui::present_screen(ui::state.startup_image);

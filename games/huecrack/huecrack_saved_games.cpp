@@ -7,8 +7,8 @@
 #include "data/messages.h"
 #include "games/huecrack/huecrack_save_file.h"
 #include "games/huecrack/huecrack_state.h"
-#include "ui/file_selector/file_selector.h"
 #include "pc/dos.h"
+#include "ui/file_selector/file_selector.h"
 #include "ui/message_box.h"
 #include "ui/timer.h"
 #include "ui/ui_state.h"
@@ -37,7 +37,7 @@ void save_huecrack_game() {
         pc::dos::close(*handle);
         return;
     }
-    const SavedGame bytes = encode_saved_game(game);
+    const SavedGame bytes = encode_saved_game(state.game);
     pc::dos::write(*handle, bytes);  // write errors are not reported
     pc::dos::close(*handle);
 }
@@ -62,15 +62,15 @@ void load_huecrack_game() {
     pc::dos::close(*handle);
     if (ui::state.critical_error_flag) return;
 
-    const auto loaded = decode_saved_game(std::span<const uint8_t>(bytes.data(), total), game);
+    const auto loaded = decode_saved_game(std::span<const uint8_t>(bytes.data(), total), state.game);
     if (!loaded) {
         ui::message_box(data::huecrack_not_a_saved_game, data::oops_button);
         return;
     }
-    game = *loaded;
-    game.game_in_progress = 1;
-    game.game_won = 0;
-    game.result_shown = 0;
+    state.game = *loaded;
+    state.game.game_in_progress = 1;
+    state.game.game_won = 0;
+    state.game.result_shown = 0;
 }
 
 }  // namespace huecrack

@@ -4,7 +4,6 @@
 
 #include <array>
 
-#include "ui/file_selector/file_selector.h"
 #include "graphics/dos_byte_reader.h"
 #include "graphics/gif_reader.h"
 #include "graphics/iff_reader.h"
@@ -12,6 +11,7 @@
 #include "graphics/picture.h"
 #include "graphics/picture_format.h"
 #include "pc/dos.h"
+#include "ui/file_selector/file_selector.h"
 #include "ui/notices.h"
 
 namespace graphics {

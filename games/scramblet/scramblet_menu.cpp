@@ -2,9 +2,9 @@
 #include "games/scramblet/scramblet_menu.h"
 
 #include "data/scramblet_texts.h"
+#include "games/game_menu.h"
 #include "games/scramblet/scramblet_play.h"
 #include "games/scramblet/scramblet_state.h"
-#include "games/game_menu.h"
 #include "ui/menus.h"
 #include "ui/message_box.h"
 #include "ui/ui_state.h"

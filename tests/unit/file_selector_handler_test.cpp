@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "ui/file_selector/file_selector.h"
 #include "machine/keymap.h"
 #include "pc/dos.h"
 #include "pc/interrupts.h"
 #include "tests/support/test_machine.h"
+#include "ui/file_selector/file_selector.h"
 #include "ui/timer.h"
 #include "ui/ui_state.h"
 
