@@ -14,12 +14,15 @@ struct Options {
     machine::MachineConfig machine;
     std::vector<std::string> program_arguments;  // without the program name
     bool headless = false;
+    bool terminal = false;       // play in the terminal the program was started in
     std::string script_path;
     std::string game_directory;  // drive C:
     bool fullscreen = false;
     int scale = 0;               // 0: fit the window; N: whole multiples only
     bool show_help = false;
     bool show_version = false;
+    // Things the player should know before the run starts (said on standard error).
+    std::vector<std::string> notes;
 };
 
 // Parses argv; on a mistake returns the message to show.
