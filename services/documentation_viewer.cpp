@@ -43,7 +43,7 @@ constexpr StatusButton status_buttons[] = {
     {5, 12, PagerAction::quit, 0},
 };
 
-// The button under the pointer in `ui::mouse` while exactly the left button is held.
+// The button under the pointer in `ui::state.mouse` while exactly the left button is held.
 const StatusButton* held_status_button() {
     if (ui::state.mouse.buttons != ui::button_left || ui::state.mouse.row != status_row) return nullptr;
     for (const StatusButton& button : status_buttons)

@@ -33,10 +33,11 @@ void step_tune(pc::InterruptFrame& frame) {
 
 }  // namespace
 
-void play_tune(int tune) {
-    if (!state.sound_on || tune < 0 || tune >= int(data::tune_count)) return;
+void play_tune(Tune tune) {
+    const auto index = size_t(tune);
+    if (!state.sound_on || index >= data::tune_count) return;
     stop_sound();
-    const uint16_t start = table_word(size_t(2 * tune));
+    const uint16_t start = table_word(2 * index);
     state.next_note_offset = uint16_t(start + 2);
     state.ticks_left = 0;
     state.notes_left = table_word(start);
