@@ -66,6 +66,7 @@ public:
     void halt();             // sleep until the next interrupt
     void wait_for_input();   // a blocking BIOS call with nothing to return yet
     void note_activity() { ++activity_; }
+    void program_ending() { host_.program_ending(); }
 
     MachineTime time() const { return now_; }
     uint64_t ticks_delivered() const { return ticks_; }
