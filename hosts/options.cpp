@@ -71,6 +71,10 @@ Host options:
                          (default: $XDG_DATA_HOME/tangloo or
                          ~/.local/share/tangloo, made and given the manual
                          and pictures on first use)
+  --terminal             play in this terminal (locally or over SSH): text in
+                         its colours, the Jigsaw's pictures as sixel or kitty
+                         images or half blocks, keys and mouse; Ctrl+C quits as
+                         the program's own quit does, Ctrl+Z suspends
   --headless             run without a window or sound, on a virtual clock
   --script FILE          commands for the headless host (see README.md)
   --fullscreen           start in fullscreen (Alt+Enter toggles it)
@@ -111,6 +115,7 @@ std::optional<std::string> parse_options(int argc, char** argv, Options& options
         if (arg == "--help") options.show_help = true;
         else if (arg == "--version") options.show_version = true;
         else if (arg == "--headless") options.headless = true;
+        else if (arg == "--terminal") options.terminal = true;
         else if (arg == "--fullscreen") options.fullscreen = true;
         else if (arg == "--no-mouse") options.machine.mouse = false;
         else if (arg == "--script") {
@@ -163,6 +168,7 @@ std::optional<std::string> parse_options(int argc, char** argv, Options& options
     if (options.show_help || options.show_version) return std::nullopt;
     if (options.headless && options.script_path.empty()) return "--headless needs --script FILE";
     if (!options.headless && !options.script_path.empty()) return "--script needs --headless (a window takes no script)";
+    if (options.headless && options.terminal) return "--headless and --terminal exclude each other";
     if (options.game_directory.empty()) {
         std::string fallback_reason;
         options.game_directory = default_game_directory(argv[0], fallback_reason);

@@ -14,6 +14,7 @@ struct Options {
     machine::MachineConfig machine;
     std::vector<std::string> program_arguments;  // without the program name
     bool headless = false;
+    bool terminal = false;       // play in the terminal the program was started in
     std::string script_path;
     std::string game_directory;  // drive C:
     bool fullscreen = false;

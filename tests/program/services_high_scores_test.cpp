@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/child_process.h"
 #include "tests/support/program_run.h"
 
 namespace {
@@ -135,7 +136,7 @@ TEST(ServicesHighScores, ASaveThatCannotBeWrittenKeepsTheOldFile) {
         EXPECT_EQ(read_cells(run, "hue.bin").text(28, 9, 10), "Old \x01 Hue ");
         EXPECT_EQ(run.read_file("c/HISCORES"), file);
     }
-    {
+    if (test_support::file_size_limits_supported()) {
         // A disk that is full before the new file's first byte.
         ProgramRun run("hs-full");
         run.write_file("HISCORES", file);

@@ -13,6 +13,7 @@
 #include "machine/keymap.h"
 #include "pc/dos.h"
 #include "pc/interrupts.h"
+#include "tests/support/scratch_directory.h"
 #include "tests/support/test_machine.h"
 #include "ui/timer.h"
 
@@ -21,12 +22,9 @@ namespace {
 namespace fs = std::filesystem;
 
 struct SelectorMachine {
-    explicit SelectorMachine(const std::string& name) : directory(fs::temp_directory_path() / ("tangloo-selector-" + name)) {
-        fs::remove_all(directory);
-        fs::create_directories(directory);
+    explicit SelectorMachine(const std::string& name) : scratch("selector-" + name), directory(scratch.path()) {
         std::ofstream(directory / "ONE.TXT") << "1";
     }
-    ~SelectorMachine() { fs::remove_all(directory); }
 
     machine::MachineConfig config() const {
         machine::MachineConfig c;
@@ -43,6 +41,7 @@ struct SelectorMachine {
         };
     }
 
+    test_support::ScratchDirectory scratch;
     fs::path directory;
 };
 

@@ -44,7 +44,7 @@ TEST(TuneTable, OffsetsCountsAndNotes) {
         EXPECT_EQ(notes.back().divisor, 0) << "every tune ends with a rest";
     }
     // The last tune ends exactly at the end of the table.
-    EXPECT_EQ(434 + 2 + 3 * 45, 571);
+    EXPECT_EQ(word_at(6) + 2 + 3 * notes_of(3).size(), data::tune_table.size());
 
     const auto solved = notes_of(services::TUNE_SOLVED);
     EXPECT_EQ(solved[0].divisor, divisor_for(262));

@@ -39,18 +39,28 @@ TEST(WindowHost, FramesAreHandedOverOnceAndAHiddenPointerIsHeldBriefly) {
     video->cursor_start = 0x20;
     machine::DisplaySnapshot snapshot{video.get(), {true, 80, 40, 640, 200}, 1};
     host.present(snapshot);
-    host.present(snapshot);  // not collected yet: one wake-up is enough
+    EXPECT_EQ(wakes, 1);
+    // A newer picture before the window collected the first: it replaces it, and the
+    // wake-up already on its way is enough.
+    video->memory[0xB8000 - machine::video_memory_base] = 'A';
+    video->memory[0xB8000 - machine::video_memory_base + 1] = 0x07;
+    snapshot.version = 2;
+    host.present(snapshot);
     EXPECT_EQ(wakes, 1);
     window::ShownFrame shown;
     ASSERT_TRUE(host.take_frame(shown));
     EXPECT_EQ(shown.plain.width, 640);
+    bool letter_drawn = false;  // the newer picture's 'A' in the top left cell
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 8; ++x) letter_drawn |= shown.plain.pixels[size_t(y * 640 + x)] != shown.plain.pixels[0];
+    EXPECT_TRUE(letter_drawn);
     EXPECT_TRUE(shown.with_pointer.pixels.empty());
     EXPECT_FALSE(host.take_frame(shown));
 
     // The driver hides the pointer: the window gets the picture without it and, for a
     // moment, the same picture with the pointer where it last was.
     snapshot.pointer.visible = false;
-    snapshot.version = 2;
+    snapshot.version = 3;
     host.present(snapshot);
     EXPECT_EQ(wakes, 2);
     ASSERT_TRUE(host.take_frame(shown));
