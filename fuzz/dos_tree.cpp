@@ -134,7 +134,9 @@ struct Seen {
     }
 };
 
-void search(machine::Dos& dos, const std::string& pattern, uint8_t attributes, Seen& seen) {
+// `directory` is the pattern's directory part ("" or "SUB\\"): a name found is checked there.
+void search(machine::Dos& dos, const std::string& directory, uint8_t attributes, Seen& seen) {
+    const std::string pattern = directory + "*.*";
     seen.names.clear();
     for (bool more = dos.find_first(pattern, attributes); more && seen.names.size() < 64; more = dos.find_next()) {
         const uint8_t* record = dos.transfer_area();
@@ -142,7 +144,8 @@ void search(machine::Dos& dos, const std::string& pattern, uint8_t attributes, S
         fuzz::check(!name.empty() && name.size() <= 12, "a search gives an 8.3 name");
         seen.names.push_back(name);
         if (name == "." || name == "..") continue;
-        if (const auto host = dos.host_path(name)) fuzz::check(inside_drive(*host), "a name DOS shows stays in the drive");
+        if (const auto host = dos.host_path(directory + name))
+            fuzz::check(inside_drive(*host), "a name DOS shows stays in the drive");
     }
 }
 
@@ -151,8 +154,8 @@ void run_dos(machine::Dos& dos, Input& input) {
     std::array<uint8_t, 512> buffer{};
     for (size_t step = 0; step < max_dos_steps && !input.empty(); ++step) {
         switch (input.next() % 9) {
-            case 0: search(dos, "*.*", input.next() & 0x37, seen); break;
-            case 1: search(dos, std::string(dos_names[input.next() % dos_names.size()]) + "\\*.*", 0x37, seen); break;
+            case 0: search(dos, "", input.next() & 0x37, seen); break;
+            case 1: search(dos, std::string(dos_names[input.next() % dos_names.size()]) + "\\", 0x37, seen); break;
             case 2: dos.change_directory(seen.pick(input)); break;
             case 3: dos.change_directory(input.next() & 1 ? "C:\\" : ".."); break;
             case 4:
