@@ -48,11 +48,9 @@ int main(int argc, char** argv) {
     if (options.headless) return headless::run_headless(options, shell::program_main);
     if (options.terminal) return terminal::run_terminal_host(options, shell::program_main);
     std::string why_not;
-    if (!window::display_available(why_not)) {
-        std::cerr << "tangloo: no window can be opened here (" << why_not << ").\n"
-                  << "tangloo: running headless instead; it shows the main menu and stops.\n"
-                  << "tangloo: to play, run it where a display is available; for automation see --headless --script.\n";
-        return headless::run_headless(options, shell::program_main);
-    }
-    return window::run_window_host(options, shell::program_main);
+    if (const auto status = window::run_window_host(options, shell::program_main, why_not)) return *status;
+    std::cerr << "tangloo: no window can be opened here (" << why_not << ").\n"
+              << "tangloo: running headless instead; it shows the main menu and stops.\n"
+              << "tangloo: to play, run it where a display is available; for automation see --headless --script.\n";
+    return headless::run_headless(options, shell::program_main);
 }

@@ -36,6 +36,10 @@ public:
     // The speaker output changed at `when`: sounding a square wave of pit_hz / divisor
     // Hz while `sounding`, silent otherwise.
     virtual void speaker_changed(MachineTime when, bool sounding, uint16_t divisor) = 0;
+
+    // The program has begun to end: nothing it shows from now on is for a player, and
+    // a host with a real clock may let its remaining waits pass at once.
+    virtual void program_ending() {}
 };
 
 // Thrown by a host to stop the program where it stands (end of a script).

@@ -2,6 +2,7 @@
 #include "machine/machine.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 #include <type_traits>
@@ -14,6 +15,13 @@ namespace {
 Machine* current_machine = nullptr;
 constexpr MachineTime publish_interval = pit_hz / 60;
 constexpr uint64_t most_ticks_caught_up = 4;  // after a stall, do not replay time
+
+// A fault the program did not catch ends it with a message, on whichever thread the
+// host runs it, instead of taking the whole process down with std::terminate.
+int report_program_fault(const char* what) {
+    std::fprintf(stderr, "tangloo: the program stopped on an internal error: %s\n", what);
+    return program_fault_status;
+}
 }  // namespace
 
 Machine& Machine::current() {
@@ -87,6 +95,10 @@ int Machine::run(ProgramEntry entry, const std::vector<std::string>& arguments) 
         status = exit.status;
     } catch (const HostStop&) {
         status = -1;
+    } catch (const std::exception& fault) {
+        status = report_program_fault(fault.what());
+    } catch (...) {
+        status = report_program_fault("an exception of unknown kind");
     }
     publish_display(true);
     current_machine = nullptr;

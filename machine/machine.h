@@ -30,6 +30,9 @@ struct ProgramExit {
     int status = 0;
 };
 
+// The exit status of a program that ended by an exception it did not catch.
+constexpr int program_fault_status = 70;
+
 class Machine {
 public:
     Machine(const MachineConfig& config, Host& host);
@@ -42,8 +45,9 @@ public:
     // Makes this the machine the seam talks to without running a program (tests, tools).
     void make_current();
 
-    // Boots the program on the calling thread; returns its exit status, or -1 when
-    // the host stopped it.
+    // Boots the program on the calling thread; returns its exit status, -1 when the
+    // host stopped it, or program_fault_status (with a message on stderr) when an
+    // exception escaped the program.
     int run(ProgramEntry entry, const std::vector<std::string>& arguments);
 
     const MachineConfig& config() const { return config_; }
@@ -62,6 +66,7 @@ public:
     void halt();             // sleep until the next interrupt
     void wait_for_input();   // a blocking BIOS call with nothing to return yet
     void note_activity() { ++activity_; }
+    void program_ending() { host_.program_ending(); }
 
     MachineTime time() const { return now_; }
     uint64_t ticks_delivered() const { return ticks_; }

@@ -6,6 +6,7 @@
 
 #include "pc/dos.h"
 #include "services/high_scores.h"
+#include "services/whole_file_save.h"
 #include "ui/timer.h"
 
 namespace services {
@@ -57,11 +58,7 @@ void load_high_scores() {
 void save_high_scores() {
     ui::critical_error_flag = 0;
     const auto bytes = encode_high_scores(high_score_table);
-    const auto handle = pc::dos::create(hiscores_new_file_name);
-    if (!handle) return;
-    bool written = ui::critical_error_flag == 0 && pc::dos::write(*handle, bytes) == bytes.size();
-    written = pc::dos::close(*handle) && written && ui::critical_error_flag == 0;
-    if (!written || !pc::dos::replace(hiscores_new_file_name, hiscores_file_name)) pc::dos::remove(hiscores_new_file_name);
+    save_whole_file(hiscores_file_name, [&](const WriteBytes& write) { return write(bytes); }, hiscores_new_file_name);
 }
 
 }  // namespace services

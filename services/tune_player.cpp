@@ -41,10 +41,11 @@ void step_tune(pc::InterruptFrame& frame) {
 
 }  // namespace
 
-void play_tune(int tune) {
-    if (!sound_on || tune < 0 || tune >= int(data::tune_count)) return;
+void play_tune(Tune tune) {
+    const auto index = size_t(tune);
+    if (!sound_on || index >= data::tune_count) return;
     stop_sound();
-    const uint16_t start = table_word(size_t(2 * tune));
+    const uint16_t start = table_word(2 * index);
     next_note_offset = uint16_t(start + 2);
     ticks_left = 0;
     notes_left = table_word(start);

@@ -1,6 +1,4 @@
 // main_menu.cpp: the main menu loop, its dispatch table and the sound switch.
-#include <array>
-
 #include "games/echoette/echoette_menu.h"
 #include "games/huecrack/huecrack_menu.h"
 #include "games/jigsaw/jigsaw_menu.h"
@@ -18,7 +16,21 @@
 namespace shell {
 namespace {
 
-constexpr int sound_item = 8;
+// The main menu's items, numbered as the menu counts them.
+enum class MainMenuItem : int {
+    information = 1,
+    jigsaw,
+    huecrack,
+    echoette,
+    scramblet,
+    leapstone,
+    nudgeboard,
+    sound,
+    read_documentation,
+    print_documentation,
+    quit,
+};
+constexpr int sound_item = int(MainMenuItem::sound);
 constexpr int sound_string = 8;  // "[T]urn Sound Off" in the menu-text block
 
 // A game menu or service that covered the main menu leaves it to be redrawn here.
@@ -41,19 +53,22 @@ void quit_from_main_menu() {
     ui::release_ok_button();
 }
 
-// Main-menu items 1 to 11.
-constexpr std::array<void (*)(), 11> main_menu_actions = {
-    show_program_information,
-    enter_game<jigsaw::run_jigsaw_menu>,
-    enter_game<huecrack::run_huecrack_menu>,
-    enter_game<echoette::run_echoette_menu>,
-    enter_game<scramblet::run_scramblet_menu>,
-    enter_game<leapstone::run_leapstone_menu>,
-    enter_game<nudgeboard::run_nudgeboard_menu>,
-    toggle_sound,
-    read_documentation,
-    print_documentation,
-    quit_from_main_menu,
+struct MainMenuAction {
+    MainMenuItem item;
+    void (*run)();
+};
+constexpr MainMenuAction main_menu_actions[] = {
+    {.item = MainMenuItem::information, .run = show_program_information},
+    {.item = MainMenuItem::jigsaw, .run = enter_game<jigsaw::run_jigsaw_menu>},
+    {.item = MainMenuItem::huecrack, .run = enter_game<huecrack::run_huecrack_menu>},
+    {.item = MainMenuItem::echoette, .run = enter_game<echoette::run_echoette_menu>},
+    {.item = MainMenuItem::scramblet, .run = enter_game<scramblet::run_scramblet_menu>},
+    {.item = MainMenuItem::leapstone, .run = enter_game<leapstone::run_leapstone_menu>},
+    {.item = MainMenuItem::nudgeboard, .run = enter_game<nudgeboard::run_nudgeboard_menu>},
+    {.item = MainMenuItem::sound, .run = toggle_sound},
+    {.item = MainMenuItem::read_documentation, .run = read_documentation},
+    {.item = MainMenuItem::print_documentation, .run = print_documentation},
+    {.item = MainMenuItem::quit, .run = quit_from_main_menu},
 };
 
 }  // namespace
@@ -82,7 +97,8 @@ void run_main_menu() {
     for (;;) {
         ui::run_menu();
         const int choice = ui::menu_choice;
-        if (choice >= 1 && choice <= int(main_menu_actions.size())) main_menu_actions[size_t(choice - 1)]();
+        for (const MainMenuAction& action : main_menu_actions)
+            if (int(action.item) == choice) action.run();
     }
 }
 

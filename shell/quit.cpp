@@ -1,6 +1,7 @@
 // quit.cpp: the quit question and the way out, which gives back the DOS screen,
 // cursor and directory as they were.
 #include "pc/dos.h"
+#include "pc/session.h"
 #include "services/high_scores.h"
 #include "services/sound.h"
 #include "shell/shell.h"
@@ -18,6 +19,7 @@ void confirm_quit() {
 }
 
 void shut_down() {
+    pc::program_ending();
     ui::mouse_hide();
     ui::remove_tick_counter();
     ui::set_cursor_shape(8, 8);

@@ -59,7 +59,7 @@ void game_over() {
     EchoetteGame& game = state.game;
     const bool wrong_button = !game.all_correct;
     services::stop_sound();
-    services::play_tune(services::TUNE_FAILED);
+    services::play_tune(services::Tune::failed);
     ui::mouse_hide();
     ui::save_screen(ui::popup_image);
     ui::draw_shadow_box(20, 9, 40, 6, 0x4E, nullptr);
@@ -77,7 +77,7 @@ void game_over() {
     play_turn(false);
     // The score is the number of sequences repeated before this one.
     if (game.sequence_length > 1 && services::score_qualifies(services::game_echoette, game.sequence_length)) {
-        services::play_tune(services::TUNE_SOLVED);
+        services::play_tune(services::Tune::solved);
         services::show_high_scores(data::echoette_high_scores_title, services::game_echoette, true,
                                    uint16_t(game.sequence_length - 1));
     }

@@ -30,7 +30,7 @@ void end_of_game_check() {
         show_solution();
         draw_status(data::huecrack_won);
         ui::mouse_show();
-        services::play_tune(services::TUNE_SOLVED);
+        services::play_tune(services::Tune::solved);
         const uint16_t score = winning_score(game);
         if (services::score_qualifies(services::game_huecrack, score))
             services::show_high_scores(data::huecrack_high_scores_title, services::game_huecrack, true, score);
@@ -40,7 +40,7 @@ void end_of_game_check() {
         draw_status(data::huecrack_lost);
         ui::mouse_show();
         game.game_in_progress = 0;
-        services::play_tune(services::TUNE_FAILED);
+        services::play_tune(services::Tune::failed);
     }
 }
 
@@ -52,7 +52,7 @@ void place_selected_colour() {
     ui::mouse_hide();
     draw_piece(column_x(game.current_column), place_row(game.places(), game.current_place), colour);
     ui::mouse_show();
-    services::play_tune(services::TUNE_BUZZ);
+    services::play_tune(services::Tune::buzz);
 }
 
 void empty_current_place() {
@@ -70,9 +70,9 @@ void submit_column(BuzzAt buzz) {
     ui::mouse_hide();
     hide_indicators();
     ++game.current_column;
-    if (buzz == BuzzAt::before) services::play_tune(services::TUNE_BUZZ);
+    if (buzz == BuzzAt::before) services::play_tune(services::Tune::buzz);
     evaluate_column(game.current_column - 1);
-    if (buzz == BuzzAt::after) services::play_tune(services::TUNE_BUZZ);
+    if (buzz == BuzzAt::after) services::play_tune(services::Tune::buzz);
     if (game.current_column < guess_columns) show_indicators();
     ui::mouse_show();
 }
@@ -216,7 +216,7 @@ void new_huecrack_game() {
     cover_solution();
     ui::mouse_show();
     game.game_in_progress = 1;
-    services::play_tune(services::TUNE_START);
+    services::play_tune(services::Tune::start);
 }
 
 void play_huecrack() {

@@ -9,6 +9,7 @@
 #include "games/huecrack/huecrack_state.h"
 #include "ui/file_selector/file_selector.h"
 #include "pc/dos.h"
+#include "services/whole_file_save.h"
 #include "ui/message_box.h"
 #include "ui/timer.h"
 
@@ -30,15 +31,9 @@ bool choose(const char* mask) {
 void save_huecrack_game() {
     ui::critical_error_flag = 0;
     if (!choose("*.*")) return;
-    const auto handle = pc::dos::create(chosen_path.data());
-    if (!handle) return;
-    if (ui::critical_error_flag) {
-        pc::dos::close(*handle);
-        return;
-    }
+    // Nothing is shown either way; a save that fails leaves the file that was there.
     const SavedGame bytes = encode_saved_game(game);
-    pc::dos::write(*handle, bytes);  // write errors are not reported
-    pc::dos::close(*handle);
+    services::save_whole_file(chosen_path.data(), [&](const services::WriteBytes& write) { return write(bytes); });
 }
 
 void load_huecrack_game() {

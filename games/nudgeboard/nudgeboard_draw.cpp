@@ -36,7 +36,7 @@ void build_play_screen() {
 }
 
 void draw_tile_at(int column, int row, uint16_t value) {
-    if (value == BLANK_TILE) {
+    if (value == blank_tile) {
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < 5; ++x) ui::put_char(column + x, row + y, empty_cell_attribute, shade_character, nullptr);
         return;

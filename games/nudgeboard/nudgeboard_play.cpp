@@ -29,21 +29,21 @@ void make_move(Move move) {
     const uint16_t value = state.board[size_t(from.column)][size_t(from.row)];
     state.set_empty(apply_move(state.board, empty, move));
 
-    services::play_tune(services::TUNE_BUZZ);
+    services::play_tune(services::Tune::buzz);
     const BoardGeometry g = board_geometry(state.size());
     const Cell old_origin = cell_origin(g, from);
     const Cell new_origin = cell_origin(g, empty);
     const int frames = move.dx != 0 ? 5 : 3;
     for (int frame = 1; frame <= frames; ++frame) {
         ui::mouse_hide();
-        draw_tile_at(old_origin.column, old_origin.row, BLANK_TILE);
-        draw_tile_at(new_origin.column, new_origin.row, BLANK_TILE);
+        draw_tile_at(old_origin.column, old_origin.row, blank_tile);
+        draw_tile_at(new_origin.column, new_origin.row, blank_tile);
         draw_tile_at(old_origin.column - move.dx * frame, old_origin.row - move.dy * frame, value);
         ui::mouse_show();
         if (frame < frames) ui::wait_next_tick();
     }
     ui::mouse_hide();
-    draw_tile_at(old_origin.column, old_origin.row, BLANK_TILE);
+    draw_tile_at(old_origin.column, old_origin.row, blank_tile);
     draw_tile_at(new_origin.column, new_origin.row, value);
     ui::mouse_show();
     if (state.in_progress) state.solved = board_is_ordered(state.board, state.size());
@@ -67,12 +67,12 @@ void deal_new_game(bool& win_announced) {
     });
     services::stop_sound();
     state.clock = ui::tick_counter;
-    services::play_tune(services::TUNE_START);
+    services::play_tune(services::Tune::start);
     win_announced = false;
 }
 
 void announce_win(bool& win_announced) {
-    services::play_tune(services::TUNE_SOLVED);
+    services::play_tune(services::Tune::solved);
     win_announced = true;
     ui::mouse_hide();
     ui::save_screen(ui::popup_image);

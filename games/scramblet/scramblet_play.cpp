@@ -28,7 +28,7 @@ void win() {
     const uint16_t score = ui::tick_counter;
     game.game_won = 1;
     game.in_progress = 0;
-    services::play_tune(services::TUNE_SOLVED);
+    services::play_tune(services::Tune::solved);
     ui::mouse_hide();
     ui::save_screen(ui::popup_image);
     ui::draw_shadow_box(20, 10, 40, 5, 0x4E, nullptr);
@@ -61,7 +61,7 @@ void type_key(uint8_t character) {
     if (edit_answer(game, character)) redraw_answer_line();
     const CheckResult result = check_answer(game, mode);
     if (!result.solved) return;
-    services::play_tune(services::TUNE_BUZZ);
+    services::play_tune(services::Tune::buzz);
     if (result.advanced && game.current < jumble_count) draw_jumbles(mode);  // the next one
     draw_counter();
     if (result.groups_changed) draw_jumbles(mode);
@@ -173,7 +173,7 @@ void deal_new_game() {
     draw_jumbles(state.game_mode);
     draw_counter();
     ui::tick_counter = 0;  // the game's time counts from here
-    services::play_tune(services::TUNE_START);
+    services::play_tune(services::Tune::start);
 }
 
 void run_play_screen() {

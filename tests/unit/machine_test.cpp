@@ -1,6 +1,9 @@
 // machine_test.cpp: the emulated PC's devices as the program sees them.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+
 #include "machine/keymap.h"
 #include "pc/cpu.h"
 #include "pc/interrupts.h"
@@ -15,6 +18,30 @@
 namespace {
 
 using test_support::TestMachine;
+
+// An exception the program does not catch ends the run with a message and a status
+// of its own, also when it is thrown on the program's way into a wait.
+TEST(Machine, AnEscapingExceptionEndsTheProgramWithAMessage) {
+    const struct {
+        machine::ProgramEntry entry;
+        const char* said;
+    } cases[] = {
+        {[](int, char**) -> int { throw std::runtime_error("the table ran out"); }, "the table ran out"},
+        {[](int, char**) -> int {
+             pc::halt();
+             throw 42;
+         },
+         "unknown kind"},
+    };
+    for (const auto& c : cases) {
+        TestMachine m;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(m.pc().run(c.entry, {"TANGLOO.EXE"}), machine::program_fault_status);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("internal error"), std::string::npos) << said;
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+    }
+}
 
 TEST(Machine, KeyboardBufferKeepsOrderAndModifiersUntilRead) {
     TestMachine m;

@@ -1,5 +1,5 @@
-// window_host_test.cpp: the window host's SDL-free parts: WindowHost's queues and frame
-// hand-over.
+// window_host_test.cpp: the window host's SDL-free parts: WindowHost's queues, frame
+// hand-over and its clock once the program is ending.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -30,6 +30,24 @@ TEST(WindowHost, StoppedProgramIsEndedAtItsNextWait) {
     window::WindowHost host([] {}, {});
     host.stop_program();
     EXPECT_THROW(host.sleep(machine::SleepReason::waiting_for_clock, host.now() + pit_hz * 3600), machine::HostStop);
+}
+
+TEST(WindowHost, OnceTheProgramIsEndingItsWaitsForTheClockPassAtOnce) {
+    int endings = 0;
+    window::WindowHost host([] {}, {}, [&endings] { ++endings; });
+    host.program_ending();
+    EXPECT_EQ(endings, 1);
+    const auto real_start = window::WindowHost::Clock::now();
+    machine::MachineTime tick = host.now();
+    for (int i = 0; i < 3; ++i) {
+        tick += pit_hz * 3600;  // an hour a wait
+        host.sleep(machine::SleepReason::waiting_for_clock, tick);
+        EXPECT_GE(host.now(), tick);
+    }
+    EXPECT_LT(window::WindowHost::Clock::now() - real_start, std::chrono::seconds(10));
+    // A stop still ends the program at its next wait.
+    host.stop_program();
+    EXPECT_THROW(host.sleep(machine::SleepReason::waiting_for_clock, tick + pit_hz), machine::HostStop);
 }
 
 TEST(WindowHost, FramesAreHandedOverOnceAndAHiddenPointerIsHeldBriefly) {
