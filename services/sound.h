@@ -5,9 +5,6 @@
 
 namespace services {
 
-// 1 at start-up; the main menu's sound item toggles it. Tunes play only while it is 1.
-extern uint16_t sound_on;
-
 // The four tunes, in the order of the tune table.
 enum class Tune : uint8_t { solved = 0, failed = 1, buzz = 2, start = 3 };
 

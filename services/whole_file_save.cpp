@@ -7,6 +7,7 @@
 
 #include "pc/dos.h"
 #include "ui/timer.h"
+#include "ui/ui_state.h"
 
 namespace services {
 namespace {
@@ -34,15 +35,15 @@ SaveOutcome save_whole_file(std::string_view path, const std::function<bool(cons
                             std::string_view new_name) {
     const auto temporary = create_new_file(directory_of(path), new_name);
     if (!temporary) return SaveOutcome::not_created;
-    bool all_written = ui::critical_error_flag == 0;
+    bool all_written = ui::state.critical_error_flag == 0;
     const WriteBytes write = [&](std::span<const uint8_t> bytes) {
         const bool written = all_written && pc::dos::write(temporary->handle, bytes) == bytes.size();
-        all_written = written && ui::critical_error_flag == 0;
+        all_written = written && ui::state.critical_error_flag == 0;
         return all_written;
     };
     const bool finished = write_contents(write);
     const bool closed = pc::dos::close(temporary->handle);
-    const bool complete = finished && all_written && closed && ui::critical_error_flag == 0;
+    const bool complete = finished && all_written && closed && ui::state.critical_error_flag == 0;
     if (complete && pc::dos::replace(temporary->path, path)) return SaveOutcome::saved;
     pc::dos::remove(temporary->path);
     // A complete file that could not take the target's place: the target is one

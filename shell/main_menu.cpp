@@ -6,12 +6,14 @@
 #include "games/nudgeboard/nudgeboard_menu.h"
 #include "games/scramblet/scramblet_menu.h"
 #include "services/documentation.h"
+#include "services/services_state.h"
 #include "services/sound.h"
 #include "shell/shell.h"
 #include "shell/shell_state.h"
 #include "ui/input.h"
 #include "ui/menus.h"
 #include "ui/screen.h"
+#include "ui/ui_state.h"
 
 namespace shell {
 namespace {
@@ -74,12 +76,12 @@ constexpr MainMenuAction main_menu_actions[] = {
 }  // namespace
 
 void toggle_sound() {
-    const int row = ui::menu_first_row + sound_item - 1;
+    const int row = ui::state.menu_first_row + sound_item - 1;
     ui::mouse_hide();
-    ui::toggle_background(ui::menu_bar_column, row, ui::menu_bar_width, 0x70, nullptr);
-    services::sound_on ^= 1;
+    ui::toggle_background(ui::state.menu_bar_column, row, ui::state.menu_bar_width, 0x70, nullptr);
+    services::state.sound_on ^= 1;
     char* text = ui::menu_text(sound_string);
-    if (services::sound_on) {
+    if (services::state.sound_on) {
         text[14] = 'f';
         text[15] = 'f';
     } else {
@@ -87,16 +89,16 @@ void toggle_sound() {
         text[15] = ' ';
         services::stop_sound();
     }
-    ui::put_char(ui::menu_bar_column + 14, row, 0x7F, uint8_t(text[14]), nullptr);
-    ui::put_char(ui::menu_bar_column + 15, row, 0x7F, uint8_t(text[15]), nullptr);
-    ui::toggle_background(ui::menu_bar_column, row, ui::menu_bar_width, 0x70, nullptr);
+    ui::put_char(ui::state.menu_bar_column + 14, row, 0x7F, uint8_t(text[14]), nullptr);
+    ui::put_char(ui::state.menu_bar_column + 15, row, 0x7F, uint8_t(text[15]), nullptr);
+    ui::toggle_background(ui::state.menu_bar_column, row, ui::state.menu_bar_width, 0x70, nullptr);
     ui::mouse_show();
 }
 
 void run_main_menu() {
     for (;;) {
         ui::run_menu();
-        const int choice = ui::menu_choice;
+        const int choice = ui::state.menu_choice;
         for (const MainMenuAction& action : main_menu_actions)
             if (int(action.item) == choice) action.run();
     }

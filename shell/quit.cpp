@@ -11,6 +11,7 @@
 #include "ui/quit_question.h"
 #include "ui/screen.h"
 #include "ui/timer.h"
+#include "ui/ui_state.h"
 
 namespace shell {
 
@@ -23,11 +24,11 @@ void shut_down() {
     ui::mouse_hide();
     ui::remove_tick_counter();
     ui::set_cursor_shape(8, 8);
-    ui::set_cursor_position(start_cursor);
-    ui::restore_start_directory(start_directory);
+    ui::set_cursor_position(state.start_cursor);
+    ui::restore_start_directory(state.start_directory);
     services::stop_sound();
     services::save_high_scores();
-    ui::present_screen(ui::startup_image);
+    ui::present_screen(ui::state.startup_image);
     pc::dos::exit(0);
 }
 

@@ -12,6 +12,7 @@
 #include "ui/input.h"
 #include "ui/menus.h"
 #include "ui/timer.h"
+#include "ui/ui_state.h"
 
 namespace jigsaw {
 
@@ -137,9 +138,9 @@ void play_jigsaw(JigsawPuzzle& puzzle) {
     fit_pointer_to_picture();
     ui::mouse_show();
     services::play_tune(services::Tune::start);
-    ui::tick_counter = 0;
+    ui::state.tick_counter = 0;
     run_play_screen(puzzle);
-    const uint16_t play_ticks = ui::tick_counter;
+    const uint16_t play_ticks = ui::state.tick_counter;
     ui::mouse_hide();
     close_picture_screen();
     puzzle.solved = is_solved(puzzle);

@@ -4,7 +4,6 @@
 
 #include <array>
 
-#include "ui/file_selector/file_selector.h"
 #include "graphics/dos_byte_reader.h"
 #include "graphics/gif_reader.h"
 #include "graphics/iff_reader.h"
@@ -13,6 +12,7 @@
 #include "graphics/picture_format.h"
 #include "pc/dos.h"
 #include "services/whole_file_save.h"
+#include "ui/file_selector/file_selector.h"
 #include "ui/notices.h"
 
 namespace graphics {

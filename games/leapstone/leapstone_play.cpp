@@ -12,6 +12,7 @@
 #include "ui/notices.h"
 #include "ui/screen.h"
 #include "ui/timer.h"
+#include "ui/ui_state.h"
 
 namespace leapstone {
 
@@ -34,7 +35,7 @@ void set_up_new_game() {
     state.set_cursor({column, row});
     state.peg_board[size_t(column)][size_t(row)] = hole;
     ui::mouse_hide();
-    ui::restore_screen(ui::popup_image);
+    ui::restore_screen(ui::state.popup_image);
     ui::mouse_show();
     draw_status(data::leapstone_in_progress);
     draw_board();

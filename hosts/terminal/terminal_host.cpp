@@ -51,11 +51,13 @@ machine::MachineTime TerminalHost::now() {
 }
 
 TerminalHost::Clock::time_point TerminalHost::real_time_of(machine::MachineTime t) const {
-    const uint64_t ns = t / machine::pit_hz * nanoseconds_per_second + t % machine::pit_hz * nanoseconds_per_second / machine::pit_hz;
+    // Rounded up, so that a sleep until the next tick wakes with the tick due.
+    const uint64_t ns = t / machine::pit_hz * nanoseconds_per_second +
+                        (t % machine::pit_hz * nanoseconds_per_second + machine::pit_hz - 1) / machine::pit_hz;
     return start_ + std::chrono::nanoseconds(int64_t(ns));
 }
 
-void TerminalHost::sleep(machine::SleepReason, machine::MachineTime next_tick) {
+void TerminalHost::sleep(machine::SleepReason, machine::MachineTime, machine::MachineTime next_tick) {
     std::unique_lock lock(input_mutex_);
     input_arrived_.wait_until(lock, real_time_of(next_tick), [this] { return !input_.empty() || stopping_.load(); });
     if (stopping_) throw machine::HostStop{};

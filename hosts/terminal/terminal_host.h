@@ -57,7 +57,7 @@ public:
 
     // Program thread (machine::Host).
     machine::MachineTime now() override;
-    void sleep(machine::SleepReason reason, machine::MachineTime next_tick) override;
+    void sleep(machine::SleepReason reason, machine::MachineTime latest, machine::MachineTime next_tick) override;
     void collect_input(std::vector<machine::InputEvent>& events) override;
     void present(const machine::DisplaySnapshot& display) override;
     void speaker_changed(machine::MachineTime when, bool sounding, uint16_t divisor) override;

@@ -46,11 +46,15 @@ machine::MachineTime WindowHost::now() {
 WindowHost::Clock::time_point WindowHost::real_time_of(machine::MachineTime t) const {
     const machine::MachineTime skipped = time_skipped_.load();
     t = t > skipped ? t - skipped : 0;
-    const uint64_t ns = t / machine::pit_hz * nanoseconds_per_second + t % machine::pit_hz * nanoseconds_per_second / machine::pit_hz;
+    // Rounded up, so that a sleep until the next tick wakes with the tick due, never a
+    // nanosecond before it (which would cost a second wake-up).
+    const uint64_t ns = t / machine::pit_hz * nanoseconds_per_second +
+                        (t % machine::pit_hz * nanoseconds_per_second + machine::pit_hz - 1) / machine::pit_hz;
     return start_ + std::chrono::nanoseconds(int64_t(ns));
 }
 
-void WindowHost::sleep(machine::SleepReason, machine::MachineTime next_tick) {
+// Real time passes by itself: the program sleeps until input or the next tick.
+void WindowHost::sleep(machine::SleepReason, machine::MachineTime, machine::MachineTime next_tick) {
     std::unique_lock lock(input_mutex_);
     input_arrived_.wait_until(lock, real_time_of(next_tick),
                               [this] { return !input_.empty() || stopping_.load() || time_runs_free_.load(); });

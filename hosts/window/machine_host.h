@@ -37,7 +37,7 @@ public:
 
     // Program thread (machine::Host).
     machine::MachineTime now() override;
-    void sleep(machine::SleepReason reason, machine::MachineTime next_tick) override;
+    void sleep(machine::SleepReason reason, machine::MachineTime latest, machine::MachineTime next_tick) override;
     void collect_input(std::vector<machine::InputEvent>& events) override;
     void present(const machine::DisplaySnapshot& display) override;
     void speaker_changed(machine::MachineTime when, bool sounding, uint16_t divisor) override;
@@ -53,7 +53,7 @@ public:
     // machine's clock moving on to the time waited for.
     void let_time_run_free();
 
-    // The real time at which the machine's clock reads `t`.
+    // The real time at which the machine's clock first reads `t`.
     Clock::time_point real_time_of(machine::MachineTime t) const;
 
 private:

@@ -9,13 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "ui/file_selector/file_selector.h"
 #include "machine/keymap.h"
 #include "pc/dos.h"
 #include "pc/interrupts.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/test_machine.h"
+#include "ui/file_selector/file_selector.h"
 #include "ui/timer.h"
+#include "ui/ui_state.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ TEST(FileSelectorHandler, CancelAndDiskErrorPutTheProgramHandlerBack) {
     for (const auto& c : cases) {
         SelectorMachine setup("handler");
         test_support::TestMachine m(setup.config());
-        ui::install_critical_error_handler(ui::critical_error_flag);
+        ui::install_critical_error_handler(ui::state.critical_error_flag);
         const pc::FarPtr program_handler = pc::get_vector(pc::vector::critical_error);
         uint8_t area[64] = {};
         pc::dos::set_transfer_area(area);
@@ -76,9 +77,9 @@ TEST(FileSelectorHandler, CancelAndDiskErrorPutTheProgramHandlerBack) {
         EXPECT_EQ(pc::dos::transfer_area(), area);
         EXPECT_EQ(pc::dos::current_drive(), 2);
 
-        ui::critical_error_flag = 0;
+        ui::state.critical_error_flag = 0;
         EXPECT_FALSE(pc::dos::open_for_reading("A:\\ANY.TXT"));
-        EXPECT_EQ(ui::critical_error_flag, 1);  // the program's flag, not the dialog's
+        EXPECT_EQ(ui::state.critical_error_flag, 1);  // the program's flag, not the dialog's
     }
 }
 

@@ -1,6 +1,7 @@
 // machine_test.cpp: the emulated PC's devices as the program sees them.
 #include <gtest/gtest.h>
 
+#include <vector>
 #include <stdexcept>
 #include <string>
 
@@ -236,6 +237,30 @@ TEST(Machine, SetModeClearsAndEgaPlanesFollowTheGraphicsController) {
     EXPECT_EQ(planes[3][10], 0x80);
     pc::video_bios::set_mode(3);
     EXPECT_EQ(pc::peek16({0xB800, 0}), 0x0720);
+}
+
+TEST(Machine, AClickBetweenTwoStatusReadsIsSeenByTheNextOne) {
+    struct Case {
+        const char* name;
+        uint8_t held_before;
+        std::vector<uint8_t> changes;  // button masks arriving between two reads
+        std::vector<uint16_t> reads;   // what the reads after them show
+    } cases[] = {
+        {"press and release", 0, {1, 0}, {1, 0}},
+        {"release and press again", 1, {0, 1}, {0, 1}},
+        {"press held", 0, {2}, {2, 2}},
+        {"right tapped while left held", 1, {3, 1}, {3, 1}},
+        {"nothing", 1, {}, {1, 1}},
+    };
+    for (const Case& c : cases) {
+        TestMachine m;
+        pc::mouse_driver::reset();
+        m.host().input.push_back(machine::Buttons{c.held_before});
+        pc::mouse_driver::read_status();
+        for (const uint8_t mask : c.changes) m.host().input.push_back(machine::Buttons{mask});
+        for (size_t i = 0; i < c.reads.size(); ++i)
+            EXPECT_EQ(pc::mouse_driver::read_status().buttons, c.reads[i]) << c.name << ", read " << i + 1;
+    }
 }
 
 }  // namespace

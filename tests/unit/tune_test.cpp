@@ -7,9 +7,11 @@
 #include "data/tunes.h"
 #include "machine/machine_time.h"
 #include "pc/ports.h"
+#include "services/services_state.h"
 #include "services/sound.h"
 #include "tests/support/test_machine.h"
 #include "ui/timer.h"
+#include "ui/ui_state.h"
 
 namespace {
 
@@ -80,14 +82,14 @@ TEST(TuneTable, OffsetsCountsAndNotes) {
 class TunePlayer : public ::testing::Test {
 protected:
     void SetUp() override {
-        services::sound_on = 1;
-        ui::install_tick_counter(ui::tick_counter);
+        services::state.sound_on = 1;
+        ui::install_tick_counter(ui::state.tick_counter);
         services::install_tune_player();
         m.host().speaker.clear();
     }
     void TearDown() override {
         services::stop_sound();
-        services::sound_on = 1;
+        services::state.sound_on = 1;
     }
     // The tick each speaker change fell on, counted from `from`.
     struct Change {
@@ -161,7 +163,7 @@ TEST_F(TunePlayer, ANewTuneReplacesTheOldAndStopSoundSilencesAtOnce) {
 }
 
 TEST_F(TunePlayer, SoundOffSilencesTunesButNotTones) {
-    services::sound_on = 0;
+    services::state.sound_on = 0;
     for (int tune = 0; tune < 4; ++tune) services::play_tune(services::Tune(tune));
     ui::wait_ticks(80);
     EXPECT_TRUE(m.host().speaker.empty());
@@ -177,10 +179,10 @@ TEST_F(TunePlayer, SoundOffSilencesTunesButNotTones) {
 
 TEST_F(TunePlayer, InstallingTwiceDoesNotChainToItself) {
     services::install_tune_player();
-    const uint16_t before = ui::tick_counter;
+    const uint16_t before = ui::state.tick_counter;
     services::play_tune(services::Tune::buzz);
     ui::wait_ticks(3);
-    EXPECT_EQ(uint16_t(ui::tick_counter - before), 3) << "the tick counter behind the player still counts once a tick";
+    EXPECT_EQ(uint16_t(ui::state.tick_counter - before), 3) << "the tick counter behind the player still counts once a tick";
 }
 
 }  // namespace
