@@ -16,12 +16,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto stored = huecrack::encode_saved_game(*loaded);
     fuzz::check(size == stored.size() && std::equal(stored.begin(), stored.end(), data),
                 "a saved game that loads is stored again unchanged");
-    huecrack::game = *loaded;
-    huecrack::game.game_in_progress = 1;
+    huecrack::state.game = *loaded;
+    huecrack::state.game.game_in_progress = 1;
     huecrack::compose_play_screen();
     for (int column = 0; column < huecrack::guess_columns; ++column) {
-        huecrack::column_marks(huecrack::game, column);
-        if (column < huecrack::game.current_column) huecrack::draw_pegs(column);
+        huecrack::column_marks(huecrack::state.game, column);
+        if (column < huecrack::state.game.current_column) huecrack::draw_pegs(column);
     }
     return 0;
 }
