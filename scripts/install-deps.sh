@@ -12,6 +12,11 @@ if [[ "${1:-}" == "--tests" ]]; then
   # for the terminal host.
   packages+=(netpbm imagemagick python3-pil libgif-dev xvfb xauth tmux xterm xdotool x11-apps)
 fi
+if [[ "${1:-}" == "--fuzz" ]]; then
+  # clang with libFuzzer's runtime (only recommended by clang, so named here), and
+  # the symboliser for readable reports.
+  packages+=(clang libclang-rt-dev llvm)
+fi
 
 missing=()
 for package in "${packages[@]}"; do
