@@ -9,6 +9,11 @@ if [[ "${1:-}" == "--tests" ]]; then
   # Xvfb for window checks.
   packages+=(netpbm imagemagick python3-pil libgif-dev xvfb xauth)
 fi
+if [[ "${1:-}" == "--fuzz" ]]; then
+  # clang with libFuzzer's runtime (only recommended by clang, so named here), and
+  # the symboliser for readable reports.
+  packages+=(clang libclang-rt-dev llvm)
+fi
 
 missing=()
 for package in "${packages[@]}"; do
