@@ -3,10 +3,10 @@
 #include "machine/dos/dos.h"
 
 #include <array>
-#include <set>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <system_error>
 
 #include "machine/dos/directory_listings.h"
@@ -197,12 +197,16 @@ struct Dos::State {
     }
 
     // The directory of a file about to be written, with the name there a plain file
-    // or nothing: a link is never written through nor replaced.
+    // or nothing: a link is never written through nor replaced. When the name is
+    // the obstacle errno is 0; otherwise it says why the directory did not open.
     static std::optional<HostDirectory> write_directory(const FileTarget& target) {
         auto directory = open_inside(target.place.root, target.place.host_path());
         if (!directory) return std::nullopt;
         const HostKind kind = directory->kind(target.host_name());
-        if (kind != HostKind::missing && kind != HostKind::regular) return std::nullopt;
+        if (kind != HostKind::missing && kind != HostKind::regular) {
+            errno = 0;
+            return std::nullopt;
+        }
         return directory;
     }
 

@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <ctime>
+#include <optional>
 #include <thread>
 
 extern char** environ;
@@ -21,8 +22,8 @@ namespace {
 
 // A print command that ends without reading all it was sent must not end the whole
 // machine with SIGPIPE: while this lives the signal is held back on this thread, so
-// the write just fails, and a SIGPIPE the write raised is taken back before the
-// signal is let through again.
+// the write just fails, and once a write has failed so (`broken`) the SIGPIPE it
+// raised is taken back before the signal is let through again.
 class HoldBrokenPipe {
 public:
     HoldBrokenPipe() {
@@ -32,9 +33,10 @@ public:
     }
     ~HoldBrokenPipe() {
         const timespec no_wait{0, 0};
-        while (sigtimedwait(&pipe_, nullptr, &no_wait) == SIGPIPE) {}
+        if (broken) while (sigtimedwait(&pipe_, nullptr, &no_wait) == SIGPIPE) {}
         pthread_sigmask(SIG_SETMASK, &before_, nullptr);
     }
+    bool broken = false;
     HoldBrokenPipe(const HoldBrokenPipe&) = delete;
     HoldBrokenPipe& operator=(const HoldBrokenPipe&) = delete;
 
@@ -75,7 +77,9 @@ public:
 
     PutResult put(uint8_t byte, std::chrono::milliseconds patience) override {
         if (descriptor_ < 0) return PutResult::broken;
-        const HoldBrokenPipe hold;
+        // Only a pipe raises SIGPIPE; a file's byte costs one call.
+        std::optional<HoldBrokenPipe> hold;
+        if (command_ > 0) hold.emplace();
         for (bool waited = false;;) {
             const ssize_t written = ::write(descriptor_, &byte, 1);
             if (written == 1) return PutResult::taken;
@@ -89,6 +93,7 @@ public:
                 waited = true;
                 continue;
             }
+            if (hold && errno == EPIPE) hold->broken = true;
             return PutResult::broken;
         }
     }
