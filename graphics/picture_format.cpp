@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "games/jigsaw/puzzle_file.h"
 
 namespace graphics {
 namespace {

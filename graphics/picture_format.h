@@ -2,11 +2,17 @@
 // size before anything is read.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "graphics/pcx_reader.h"
 
 namespace graphics {
+
+// The first bytes of a JIGSAW puzzle file.
+constexpr size_t puzzle_signature_bytes = 10;
+constexpr std::array<uint8_t, puzzle_signature_bytes> puzzle_signature = {'Z', 'I', 'R', 'B', '&',
+                                                                          'T', 'O', 'L', 'L', 'A'};
 
 // source_format::gif, iff, pcx or jigsaw; source_format::none when not recognised
 // (GIF versions other than 87a included).

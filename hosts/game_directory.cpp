@@ -9,24 +9,12 @@ namespace hosts {
 namespace fs = std::filesystem;
 namespace {
 
-constexpr const char* manual_name = "GAMEDOCS.DOC";
-constexpr const char* pictures_name = "PICTURES";
-
 std::optional<fs::path> environment_path(const char* name) {
     const char* value = std::getenv(name);
     if (!value || !*value) return std::nullopt;
     fs::path path(value);
     if (!path.is_absolute()) return std::nullopt;  // as the XDG rules ask
     return path;
-}
-
-fs::path executable_path(const char* argv0) {
-    std::error_code ec;
-    fs::path self = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec && !self.empty()) return self;
-    if (!argv0) return {};
-    self = fs::absolute(argv0, ec);
-    return ec ? fs::path{} : self;
 }
 
 void copy_if_missing(const fs::path& from, const fs::path& to) {
@@ -52,6 +40,15 @@ void copy_tree_if_missing(const fs::path& from, const fs::path& to) {
 
 }  // namespace
 
+fs::path executable_path(const char* argv0) {
+    std::error_code ec;
+    fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec && !self.empty()) return self;
+    if (!argv0) return {};
+    self = fs::absolute(argv0, ec);
+    return ec ? fs::path{} : self;
+}
+
 std::optional<fs::path> player_game_directory() {
     if (auto data = environment_path("XDG_DATA_HOME")) return *data / "tangloo";
     if (auto home = environment_path("HOME")) return *home / ".local" / "share" / "tangloo";
@@ -74,15 +71,22 @@ bool fill_game_directory(const fs::path& target, const std::vector<fs::path>& so
     fs::create_directories(target, ec);
     if (!fs::is_directory(target, ec)) return false;
     for (const fs::path& source : sources) {
-        copy_if_missing(source / manual_name, target / manual_name);
-        copy_tree_if_missing(source / pictures_name, target / pictures_name);
+        copy_if_missing(source / manual_file_name, target / manual_file_name);
+        copy_tree_if_missing(source / pictures_directory_name, target / pictures_directory_name);
     }
     return true;
 }
 
-std::string default_game_directory(const char* argv0) {
+std::string default_game_directory(const char* argv0, std::string& fallback_reason) {
     const auto player = player_game_directory();
-    if (!player || !fill_game_directory(*player, shipped_game_directories(executable_path(argv0)))) return ".";
+    if (!player) {
+        fallback_reason = "neither XDG_DATA_HOME nor HOME names a directory; the game directory is the current one";
+        return ".";
+    }
+    if (!fill_game_directory(*player, shipped_game_directories(executable_path(argv0)))) {
+        fallback_reason = "cannot make the game directory " + player->string() + "; the game directory is the current one";
+        return ".";
+    }
     return player->string();
 }
 

@@ -10,8 +10,14 @@
 
 namespace hosts {
 
+constexpr const char* manual_file_name = "GAMEDOCS.DOC";
+constexpr const char* pictures_directory_name = "PICTURES";
+
 // $XDG_DATA_HOME/tangloo, else $HOME/.local/share/tangloo; none without either.
 std::optional<std::filesystem::path> player_game_directory();
+
+// This executable's own path (argv[0] when the system does not say), empty if unknown.
+std::filesystem::path executable_path(const char* argv0);
 
 // The game files that came with the executable: `game/` beside it in a build tree,
 // `../share/tangloo` in an installed copy; those that exist, in that order.
@@ -23,7 +29,8 @@ std::vector<std::filesystem::path> shipped_game_directories(const std::filesyste
 bool fill_game_directory(const std::filesystem::path& target, const std::vector<std::filesystem::path>& sources);
 
 // The game directory for a run without --dir: the player's directory, made and
-// filled as needed; the current directory when there is none to be had.
-std::string default_game_directory(const char* argv0);
+// filled as needed; the current directory when there is none to be had, and then
+// `fallback_reason` says why (it stays empty otherwise).
+std::string default_game_directory(const char* argv0, std::string& fallback_reason);
 
 }  // namespace hosts

@@ -3,7 +3,10 @@
 #include <iostream>
 
 #include "hosts/headless/run_headless.h"
+#include "hosts/game_directory.h"
 #include "hosts/options.h"
+#include "hosts/platform/directory_lock.h"
+#include "hosts/start_up_notes.h"
 #include "hosts/window/window_host.h"
 #include "shell/program_entry.h"
 
@@ -25,6 +28,22 @@ int main(int argc, char** argv) {
         std::cout << "tangloo " << TANGLOO_VERSION << "\n";
         return 0;
     }
+    const auto game_directory = *options.machine.drives[2];
+    for (const std::string& note : options.notes) std::cerr << "tangloo: " << note << "\n";
+    for (const std::string& note :
+         hosts::game_directory_notes(game_directory, hosts::shipped_game_directories(hosts::executable_path(argv[0]))))
+        std::cerr << "tangloo: " << note << "\n";
+    // One copy per game directory: a second one would overwrite the first one's scores.
+    const hosts::platform::DirectoryLock lock(game_directory);
+    if (lock.state() == hosts::platform::DirectoryLock::State::held_by_another) {
+        std::cerr << "tangloo: another copy of Tangloo is running on the game directory " << game_directory.string()
+                  << "; at quit one would overwrite the other's high scores.\n"
+                  << "tangloo: quit that copy first, or give this one another directory with --dir.\n";
+        return 3;
+    }
+    if (lock.state() == hosts::platform::DirectoryLock::State::unavailable)
+        std::cerr << "tangloo: cannot lock the game directory " << game_directory.string() << " (" << lock.error()
+                  << "); a second copy on it would not be noticed\n";
     if (options.headless) return headless::run_headless(options, shell::program_main);
     std::string why_not;
     if (!window::display_available(why_not)) {

@@ -48,6 +48,16 @@ std::optional<std::string> parse_fault(std::string_view text, machine::PrinterCo
     return std::nullopt;
 }
 
+// Why `path` cannot serve as a drive's directory, if it cannot.
+std::optional<std::string> directory_problem(const std::string& path) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (status.type() == std::filesystem::file_type::not_found) return "'" + path + "' does not exist";
+    if (ec) return "'" + path + "' cannot be reached (" + ec.message() + ")";
+    if (!std::filesystem::is_directory(status)) return "'" + path + "' is not a directory";
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string usage_text() {
@@ -65,7 +75,7 @@ Host options:
   --script FILE          commands for the headless host (see README.md)
   --fullscreen           start in fullscreen (Alt+Enter toggles it)
   --scale N              scale the window by whole multiples only (N = 1, 2, ...)
-  --help, --version
+  -h, --help, -v, --version
 
 Machine options:
   --machine-adapter hercules|cga|ega|tandy|vga
@@ -84,7 +94,10 @@ Machine options:
 std::optional<std::string> parse_options(int argc, char** argv, Options& options) {
     std::vector<std::string> args(argv + 1, argv + argc);
     for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
+        std::string arg = args[i];
+        // The short forms players try first; as adapter letters they would start the game.
+        if (arg == "-h") arg = "--help";
+        if (arg == "-v") arg = "--version";
         if (arg.rfind("--", 0) != 0) {
             options.program_arguments.push_back(arg);
             continue;
@@ -104,8 +117,11 @@ std::optional<std::string> parse_options(int argc, char** argv, Options& options
             if (!value(options.script_path)) return "--script needs a file";
         } else if (arg == "--dir") {
             if (!value(options.game_directory)) return "--dir needs a directory";
+            if (options.game_directory.empty()) return "--dir needs a directory, not an empty name";
         } else if (arg == "--scale") {
-            if (!value(v) || !to_int(v, options.scale) || options.scale < 1) return "--scale needs a whole number from 1";
+            // No screen holds more than 64 times 640 x 480; the window host fits it to the real one.
+            if (!value(v) || !to_int(v, options.scale) || options.scale < 1 || options.scale > 64)
+                return "--scale needs a whole number from 1 to 64";
         } else if (arg == "--machine-adapter") {
             if (!value(v)) return "--machine-adapter needs a name";
             auto kind = adapter_named(v);
@@ -120,6 +136,8 @@ std::optional<std::string> parse_options(int argc, char** argv, Options& options
             if (!value(v) || v.size() < 3 || v[1] != '=') return "--drive takes X=PATH";
             const int letter = std::toupper(static_cast<unsigned char>(v[0])) - 'A';
             if (letter < 0 || letter > 4) return "--drive maps drives A: to E: only";
+            const std::string drive = std::string(1, char('A' + letter)) + ":";
+            if (auto problem = directory_problem(v.substr(2))) return "drive " + drive + " " + *problem;
             options.machine.drives[size_t(letter)] = std::filesystem::path(v.substr(2));
         } else if (arg.size() == 6 && arg.rfind("--lpt", 0) == 0 && arg[5] >= '1' && arg[5] <= '3') {
             auto& printer = options.machine.printers[size_t(arg[5] - '1')];
@@ -142,13 +160,18 @@ std::optional<std::string> parse_options(int argc, char** argv, Options& options
             return "unknown option '" + arg + "' (see --help)";
         }
     }
-    if (options.game_directory.empty())
-        options.game_directory = options.show_help || options.show_version ? "." : default_game_directory(argv[0]);
+    if (options.show_help || options.show_version) return std::nullopt;
+    if (options.headless && options.script_path.empty()) return "--headless needs --script FILE";
+    if (!options.headless && !options.script_path.empty()) return "--script needs --headless (a window takes no script)";
+    if (options.game_directory.empty()) {
+        std::string fallback_reason;
+        options.game_directory = default_game_directory(argv[0], fallback_reason);
+        if (!fallback_reason.empty()) options.notes.push_back(fallback_reason);
+    }
+    if (auto problem = directory_problem(options.game_directory)) return "game directory " + *problem;
     std::error_code ec;
     const auto game = std::filesystem::absolute(options.game_directory, ec);
-    if (ec || !std::filesystem::is_directory(game)) return "game directory '" + options.game_directory + "' is not a directory";
     if (!options.machine.drives[2]) options.machine.drives[2] = game;
-    if (options.headless && options.script_path.empty()) return "--headless needs --script FILE";
     return std::nullopt;
 }
 

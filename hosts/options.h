@@ -20,6 +20,8 @@ struct Options {
     int scale = 0;               // 0: fit the window; N: whole multiples only
     bool show_help = false;
     bool show_version = false;
+    // Things the player should know before the run starts (said on standard error).
+    std::vector<std::string> notes;
 };
 
 // Parses argv; on a mistake returns the message to show.

@@ -9,8 +9,10 @@ namespace services {
 
 // The whole file in a DOS memory block, or a null pointer after reporting the problem.
 pc::FarPtr load_documentation(uint32_t& size);
-void view_documentation();
-void print_documentation();
+// The pager, and printing with its progress screen. Each answers whether it covered
+// the screen (the caller then redraws its own); after a message alone it did not.
+[[nodiscard]] bool view_documentation();
+[[nodiscard]] bool print_documentation();
 
 // -1 until a port is chosen, then 0-2 (LPT1-LPT3) for the rest of the run.
 extern int16_t printer_port;

@@ -3,7 +3,6 @@
 #include "data/messages.h"
 #include "pc/system_bios.h"
 #include "services/documentation.h"
-#include "shell/shell.h"
 #include "ui/dos_helpers.h"
 #include "ui/input.h"
 #include "ui/message_box.h"
@@ -60,15 +59,15 @@ void print_text(uint32_t count, int port, const uint8_t* text, uint16_t& flag) {
     }
 }
 
-void print_documentation() {
+bool print_documentation() {
     uint32_t size = 0;
     const pc::FarPtr block = load_documentation(size);
-    if (block.is_null()) return;
+    if (block.is_null()) return false;
     int port = printer_port;
     if (port < 0) port = ui::message_box(data::which_printer_port, data::printer_port_buttons) - 1;
     if (port < 0 || port >= cancel_button - 1) {
         ui::dos_free(block);
-        return;
+        return false;
     }
     show_progress_screen();
     printer_port = int16_t(port);
@@ -76,10 +75,7 @@ void print_documentation() {
     if (const uint8_t* text = ui::far_bytes(block, size)) print_text(size, port, text, ui::critical_error_flag);
     if (ui::critical_error_flag) ui::message_box(data::printer_error, data::oops_button);
     ui::dos_free(block);
-    shell::show_title_screen();
-    ui::mouse_hide();
-    ui::present_screen(ui::work_image);
-    ui::mouse_show();
+    return true;
 }
 
 }  // namespace services

@@ -5,7 +5,6 @@
 #include "pc/memory.h"
 #include "services/documentation.h"
 #include "services/documentation_pager.h"
-#include "shell/shell.h"
 #include "ui/dos_helpers.h"
 #include "ui/input.h"
 #include "ui/screen.h"
@@ -86,10 +85,10 @@ void show_page(std::span<const uint8_t> text, int top) {
 
 }  // namespace
 
-void view_documentation() {
+bool view_documentation() {
     uint32_t size = 0;
     const pc::FarPtr block = load_documentation(size);
-    if (block.is_null()) return;
+    if (block.is_null()) return false;
     const uint8_t* bytes = ui::far_bytes(block, size);
     const std::span<const uint8_t> text = bytes ? std::span<const uint8_t>(bytes, size) : std::span<const uint8_t>();
 
@@ -123,10 +122,7 @@ void view_documentation() {
     ui::dos_free(block);
     ui::wait_mouse_release();
     ui::discard_keys();
-    shell::show_title_screen();
-    ui::mouse_hide();
-    ui::present_screen(ui::work_image);
-    ui::mouse_show();
+    return true;
 }
 
 }  // namespace services

@@ -65,10 +65,7 @@ void show_program_information() {
             break;
         }
     }
-    show_title_screen();
-    ui::mouse_hide();
-    ui::present_screen(ui::work_image);
-    ui::mouse_show();
+    present_title_screen();
 }
 
 }  // namespace shell

@@ -21,6 +21,21 @@ namespace {
 constexpr int sound_item = 8;
 constexpr int sound_string = 8;  // "[T]urn Sound Off" in the menu-text block
 
+// A game menu or service that covered the main menu leaves it to be redrawn here.
+template <games::GameMenuExit (*run_game_menu)()>
+void enter_game() {
+    if (run_game_menu() == games::GameMenuExit::quit) shut_down();
+    present_title_screen();
+}
+
+void read_documentation() {
+    if (services::view_documentation()) present_title_screen();
+}
+
+void print_documentation() {
+    if (services::print_documentation()) present_title_screen();
+}
+
 void quit_from_main_menu() {
     confirm_quit();
     ui::release_ok_button();
@@ -29,15 +44,15 @@ void quit_from_main_menu() {
 // Main-menu items 1 to 11.
 constexpr std::array<void (*)(), 11> main_menu_actions = {
     show_program_information,
-    jigsaw::run_jigsaw_menu,
-    huecrack::run_huecrack_menu,
-    echoette::run_echoette_menu,
-    scramblet::run_scramblet_menu,
-    leapstone::run_leapstone_menu,
-    nudgeboard::run_nudgeboard_menu,
+    enter_game<jigsaw::run_jigsaw_menu>,
+    enter_game<huecrack::run_huecrack_menu>,
+    enter_game<echoette::run_echoette_menu>,
+    enter_game<scramblet::run_scramblet_menu>,
+    enter_game<leapstone::run_leapstone_menu>,
+    enter_game<nudgeboard::run_nudgeboard_menu>,
     toggle_sound,
-    services::view_documentation,
-    services::print_documentation,
+    read_documentation,
+    print_documentation,
     quit_from_main_menu,
 };
 

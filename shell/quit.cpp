@@ -1,6 +1,5 @@
 // quit.cpp: the quit question and the way out, which gives back the DOS screen,
 // cursor and directory as they were.
-#include "data/messages.h"
 #include "pc/dos.h"
 #include "services/high_scores.h"
 #include "services/sound.h"
@@ -8,15 +7,14 @@
 #include "shell/shell_state.h"
 #include "ui/cursor.h"
 #include "ui/input.h"
-#include "ui/message_box.h"
+#include "ui/quit_question.h"
 #include "ui/screen.h"
 #include "ui/timer.h"
 
 namespace shell {
 
 void confirm_quit() {
-    if (ui::message_box(data::quit_question, data::yes_no_buttons) != 1) return;
-    shut_down();
+    if (ui::quit_confirmed()) shut_down();
 }
 
 void shut_down() {

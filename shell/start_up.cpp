@@ -31,10 +31,7 @@ void start_up() {
     ui::hide_text_cursor();
     ui::save_start_directory(start_directory);
     services::install_tune_player();
-    show_title_screen();
-    ui::mouse_hide();
-    ui::present_screen(ui::work_image);
-    ui::mouse_show();
+    present_title_screen();
 }
 
 }  // namespace shell

@@ -1,5 +1,6 @@
 // title_screen.cpp: the main menu with the two side panels.
 #include "shell/shell.h"
+#include "ui/input.h"
 #include "ui/menus.h"
 #include "ui/screen.h"
 
@@ -13,6 +14,13 @@ void show_title_screen() {
     ui::draw_shadow_box(59, 11, 17, 4, 0x1E, &ui::work_image);
     ui::put_text(60, 12, 0x5F, "   ShareWare   ", &ui::work_image);
     ui::put_text(60, 13, 0x5F, "    Version    ", &ui::work_image);
+}
+
+void present_title_screen() {
+    show_title_screen();
+    ui::mouse_hide();
+    ui::present_screen(ui::work_image);
+    ui::mouse_show();
 }
 
 }  // namespace shell

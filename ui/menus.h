@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 namespace ui {
 
@@ -42,13 +41,5 @@ void set_item_mark(int menu, int item, char mark);
 // A colour menu: draws `menu`, paints the two sample cells (columns menu_bar_column
 // + 6 and + 7) of items 1..count in colours first_colour.., and presents it.
 void show_colour_menu(int menu, int count, int first_colour);
-
-// The loop every game menu follows: remembers its highlight, runs the menu until Esc,
-// Ok with nothing highlighted, or `main_menu_item`; carries out every other item
-// with `carry_out`; on leaving, puts the caller's choice back and presents the title
-// screen. `carry_out` redraws the menu itself after a sub-screen (show_menu) and
-// calls release_ok_button after a dialog.
-void run_game_menu(int menu, int main_menu_item, int16_t& remembered_highlight,
-                   const std::function<void(int item)>& carry_out);
 
 }  // namespace ui

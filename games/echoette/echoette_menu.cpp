@@ -4,7 +4,7 @@
 #include "data/echoette_texts.h"
 #include "games/echoette/echoette_play.h"
 #include "games/echoette/echoette_state.h"
-#include "shell/game_menu.h"
+#include "games/game_menu.h"
 #include "ui/menus.h"
 #include "ui/message_box.h"
 
@@ -61,18 +61,18 @@ void run_difficulty_menu() {
     ui::menu_choice = caller_choice;
 }
 
-constexpr shell::GameMenuItem items[] = {
-    {shell::ItemKind::screen, run_difficulty_menu},
-    {shell::ItemKind::help},
-    {shell::ItemKind::screen, run_play_screen},
-    {shell::ItemKind::high_scores},
-    {shell::ItemKind::main_menu},
-    {shell::ItemKind::quit},
+constexpr games::GameMenuItem items[] = {
+    {games::ItemKind::screen, run_difficulty_menu},
+    {games::ItemKind::help},
+    {games::ItemKind::screen, run_play_screen},
+    {games::ItemKind::high_scores},
+    {games::ItemKind::main_menu},
+    {games::ItemKind::quit},
 };
-constexpr shell::GameMenu menu{game_menu, help_page, data::echoette_high_scores_title, items};
+constexpr games::GameMenu menu{game_menu, help_page, data::echoette_high_scores_title, items};
 
 }  // namespace
 
-void run_echoette_menu() { shell::run_game_menu(menu, state.main_menu_highlight); }
+games::GameMenuExit run_echoette_menu() { return games::run_game_menu(menu, state.main_menu_highlight); }
 
 }  // namespace echoette

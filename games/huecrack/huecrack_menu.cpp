@@ -7,7 +7,7 @@
 #include "games/huecrack/huecrack_play.h"
 #include "games/huecrack/huecrack_saved_games.h"
 #include "games/huecrack/huecrack_state.h"
-#include "shell/game_menu.h"
+#include "games/game_menu.h"
 #include "ui/menus.h"
 #include "ui/message_box.h"
 
@@ -24,20 +24,20 @@ void save_current_game() {
     else ui::message_box(data::huecrack_nothing_to_save, data::oops_button);
 }
 
-constexpr shell::GameMenuItem items[] = {
-    {shell::ItemKind::own, run_huecrack_options},
-    {shell::ItemKind::help},
-    {shell::ItemKind::screen, play_huecrack},
-    {shell::ItemKind::dialog, load_huecrack_game},
-    {shell::ItemKind::dialog, save_current_game},
-    {shell::ItemKind::high_scores},
-    {shell::ItemKind::main_menu},
-    {shell::ItemKind::quit},
+constexpr games::GameMenuItem items[] = {
+    {games::ItemKind::own, run_huecrack_options},
+    {games::ItemKind::help},
+    {games::ItemKind::screen, play_huecrack},
+    {games::ItemKind::dialog, load_huecrack_game},
+    {games::ItemKind::dialog, save_current_game},
+    {games::ItemKind::high_scores},
+    {games::ItemKind::main_menu},
+    {games::ItemKind::quit},
 };
-constexpr shell::GameMenu menu{game_menu, help_page, data::huecrack_high_scores_title, items};
+constexpr games::GameMenu menu{game_menu, help_page, data::huecrack_high_scores_title, items};
 
 }  // namespace
 
-void run_huecrack_menu() { shell::run_game_menu(menu, main_menu_highlight); }
+games::GameMenuExit run_huecrack_menu() { return games::run_game_menu(menu, main_menu_highlight); }
 
 }  // namespace huecrack

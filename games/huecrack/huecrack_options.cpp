@@ -5,6 +5,7 @@
 
 #include "data/huecrack_texts.h"
 #include "games/huecrack/huecrack_state.h"
+#include "ui/menu_loop.h"
 #include "ui/menus.h"
 #include "ui/message_box.h"
 
@@ -40,16 +41,8 @@ void run_huecrack_options() {
     const uint16_t old_colours = game.colour_choice;
     const uint16_t old_blanks = game.blanks_allowed;
 
-    const int16_t caller_choice = ui::menu_choice;
     write_blanks_text_into_menu();
-    ui::menu_choice = options_menu_highlight;
-    ui::show_menu(options_menu);
-    int16_t before = ui::menu_choice;
-    for (;;) {
-        before = ui::menu_choice;
-        ui::run_menu();
-        const int item = ui::menu_choice;
-        if (item <= 0 || item == back) break;
+    ui::run_menu_loop(options_menu, back, options_menu_highlight, [](int item) {
         if (item == width) {
             const int button = ui::message_box(data::huecrack_width_question, data::huecrack_width_buttons);
             if (button >= 1 && button <= 3) game.width_choice = uint16_t(button - 1);
@@ -63,10 +56,8 @@ void run_huecrack_options() {
             if (button >= 1 && button <= 3) game.colour_choice = uint16_t(button - 1);
             ui::release_ok_button();
         }
-    }
-    if (ui::menu_choice == -1) ui::menu_choice = before;
-    options_menu_highlight = ui::menu_choice;
-    ui::menu_choice = caller_choice;
+        return ui::AfterItem::stay;
+    });
 
     if (game.width_choice != old_width || game.colour_choice != old_colours || game.blanks_allowed != old_blanks)
         clear_game();

@@ -20,9 +20,9 @@ namespace {
 std::array<char, 130> chosen_path{};
 
 bool choose(const char* mask) {
-    std::array<char, jigsaw::file_path_bytes> path{};
-    if (jigsaw::choose_file(mask, path.data()) != jigsaw::FileSelectorResult::ok) return false;
-    return jigsaw::take_chosen_path(path.data(), chosen_path.data());
+    std::array<char, ui::file_path_bytes> path{};
+    if (ui::choose_file(mask, path.data()) != ui::FileSelectorResult::ok) return false;
+    return ui::take_chosen_path(path.data(), chosen_path.data());
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "games/jigsaw/jigsaw_state.h"
 #include "games/jigsaw/jigsaw_view.h"
 #include "services/random.h"
-#include "shell/game_menu.h"
+#include "games/game_menu.h"
 #include "ui/menus.h"
 #include "ui/message_box.h"
 
@@ -64,22 +64,22 @@ void view() {
     ui::show_menu(jigsaw_menu);
 }
 
-constexpr shell::GameMenuItem items[] = {
-    {shell::ItemKind::screen, set_difficulty},
-    {shell::ItemKind::help},
-    {shell::ItemKind::own, play},
-    {shell::ItemKind::dialog, load},
-    {shell::ItemKind::own, scramble_if_loaded},
-    {shell::ItemKind::own, save},
-    {shell::ItemKind::own, view},
-    {shell::ItemKind::high_scores},
-    {shell::ItemKind::main_menu},
-    {shell::ItemKind::quit},
+constexpr games::GameMenuItem items[] = {
+    {games::ItemKind::screen, set_difficulty},
+    {games::ItemKind::help},
+    {games::ItemKind::own, play},
+    {games::ItemKind::dialog, load},
+    {games::ItemKind::own, scramble_if_loaded},
+    {games::ItemKind::own, save},
+    {games::ItemKind::own, view},
+    {games::ItemKind::high_scores},
+    {games::ItemKind::main_menu},
+    {games::ItemKind::quit},
 };
-constexpr shell::GameMenu menu{jigsaw_menu, help_page, data::jigsaw_high_scores_title, items};
+constexpr games::GameMenu menu{jigsaw_menu, help_page, data::jigsaw_high_scores_title, items};
 
 }  // namespace
 
-void run_jigsaw_menu() { shell::run_game_menu(menu, menu_highlight); }
+games::GameMenuExit run_jigsaw_menu() { return games::run_game_menu(menu, menu_highlight); }
 
 }  // namespace jigsaw

@@ -27,10 +27,10 @@ DosByteReader& byte_reader() {
 }
 
 // The chosen path, ended at its first space or NUL; false when nothing was chosen.
-bool choose_path(std::array<char, jigsaw::file_path_bytes + 1>& name) {
-    std::array<char, jigsaw::file_path_bytes> chosen{};
-    if (jigsaw::choose_file(all_files, chosen.data()) != jigsaw::FileSelectorResult::ok) return false;
-    return jigsaw::take_chosen_path(chosen.data(), name.data());
+bool choose_path(std::array<char, ui::file_path_bytes + 1>& name) {
+    std::array<char, ui::file_path_bytes> chosen{};
+    if (ui::choose_file(all_files, chosen.data()) != ui::FileSelectorResult::ok) return false;
+    return ui::take_chosen_path(chosen.data(), name.data());
 }
 
 int16_t read_picture(const char* path, int16_t format, FileHeader header, uint16_t& difficulty,
@@ -84,7 +84,7 @@ int16_t load_picture_path(const char* path, uint16_t& difficulty, PieceMapWords&
 }
 
 int16_t load_picture_file(uint16_t& difficulty, PieceMapWords& piece_map) {
-    std::array<char, jigsaw::file_path_bytes + 1> name{};
+    std::array<char, ui::file_path_bytes + 1> name{};
     if (!choose_path(name)) return load_nothing_chosen;
     return load_picture_path(name.data(), difficulty, piece_map);
 }
@@ -99,7 +99,7 @@ int save_puzzle_path(const char* path, const uint16_t& difficulty, const PieceMa
 }
 
 int save_puzzle_file(const uint16_t& difficulty, const PieceMapWords& piece_map) {
-    std::array<char, jigsaw::file_path_bytes + 1> name{};
+    std::array<char, ui::file_path_bytes + 1> name{};
     if (!choose_path(name)) return -1;
     return save_puzzle_path(name.data(), difficulty, piece_map);
 }

@@ -9,14 +9,12 @@
 
 #include "graphics/byte_source.h"
 #include "graphics/picture.h"
+#include "graphics/picture_format.h"
 #include "graphics/video_adapter.h"
 
 namespace graphics {
 
 constexpr size_t puzzle_file_bytes = 65580;
-constexpr size_t puzzle_signature_bytes = 10;
-constexpr std::array<uint8_t, puzzle_signature_bytes> puzzle_signature = {'Z', 'I', 'R', 'B', '&',
-                                                                          'T', 'O', 'L', 'L', 'A'};
 constexpr size_t puzzle_fields_offset = 64778;  // difficulty, then the piece map
 constexpr size_t piece_map_words = 400;
 using PieceMapWords = std::array<uint16_t, piece_map_words>;

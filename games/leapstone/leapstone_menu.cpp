@@ -5,7 +5,7 @@
 #include "games/leapstone/leapstone_options.h"
 #include "games/leapstone/leapstone_play.h"
 #include "games/leapstone/leapstone_state.h"
-#include "shell/game_menu.h"
+#include "games/game_menu.h"
 #include "ui/menus.h"
 #include "ui/message_box.h"
 
@@ -17,18 +17,18 @@ constexpr int game_menu = 11;
 constexpr int help_page = 5;
 
 
-constexpr shell::GameMenuItem items[] = {
-    {shell::ItemKind::screen, run_option_menu},
-    {shell::ItemKind::help},
-    {shell::ItemKind::screen, run_play_screen},
-    {shell::ItemKind::high_scores},
-    {shell::ItemKind::main_menu},
-    {shell::ItemKind::quit},
+constexpr games::GameMenuItem items[] = {
+    {games::ItemKind::screen, run_option_menu},
+    {games::ItemKind::help},
+    {games::ItemKind::screen, run_play_screen},
+    {games::ItemKind::high_scores},
+    {games::ItemKind::main_menu},
+    {games::ItemKind::quit},
 };
-constexpr shell::GameMenu menu{game_menu, help_page, data::leapstone_high_scores_title, items};
+constexpr games::GameMenu menu{game_menu, help_page, data::leapstone_high_scores_title, items};
 
 }  // namespace
 
-void run_leapstone_menu() { shell::run_game_menu(menu, state.main_menu_highlight); }
+games::GameMenuExit run_leapstone_menu() { return games::run_game_menu(menu, state.main_menu_highlight); }
 
 }  // namespace leapstone

@@ -5,7 +5,7 @@
 #include "games/nudgeboard/nudgeboard_colours.h"
 #include "games/nudgeboard/nudgeboard_play.h"
 #include "games/nudgeboard/nudgeboard_state.h"
-#include "shell/game_menu.h"
+#include "games/game_menu.h"
 #include "ui/menus.h"
 #include "ui/message_box.h"
 
@@ -28,19 +28,19 @@ void choose_size() {
     clear_board(state.board);
 }
 
-constexpr shell::GameMenuItem items[] = {
-    {shell::ItemKind::screen, run_colour_menu},
-    {shell::ItemKind::dialog, choose_size},
-    {shell::ItemKind::help},
-    {shell::ItemKind::screen, run_play_screen},
-    {shell::ItemKind::high_scores},
-    {shell::ItemKind::main_menu},
-    {shell::ItemKind::quit},
+constexpr games::GameMenuItem items[] = {
+    {games::ItemKind::screen, run_colour_menu},
+    {games::ItemKind::dialog, choose_size},
+    {games::ItemKind::help},
+    {games::ItemKind::screen, run_play_screen},
+    {games::ItemKind::high_scores},
+    {games::ItemKind::main_menu},
+    {games::ItemKind::quit},
 };
-constexpr shell::GameMenu menu{game_menu, help_page, data::nudgeboard_high_scores_title, items};
+constexpr games::GameMenu menu{game_menu, help_page, data::nudgeboard_high_scores_title, items};
 
 }  // namespace
 
-void run_nudgeboard_menu() { shell::run_game_menu(menu, state.main_menu_highlight); }
+games::GameMenuExit run_nudgeboard_menu() { return games::run_game_menu(menu, state.main_menu_highlight); }
 
 }  // namespace nudgeboard

@@ -1,9 +1,11 @@
 // nudgeboard_menu.h: the Nudgeboard menu loop, entered from the main menu.
 #pragma once
 
+#include "games/game_menu.h"
+
 namespace nudgeboard {
 
-// Runs until the player leaves the Nudgeboard menu; presents the title screen before returning.
-void run_nudgeboard_menu();
+// Runs until the player leaves the Nudgeboard menu; the caller redraws its screen.
+games::GameMenuExit run_nudgeboard_menu();
 
 }  // namespace nudgeboard

@@ -4,7 +4,7 @@
 #include "data/scramblet_texts.h"
 #include "games/scramblet/scramblet_play.h"
 #include "games/scramblet/scramblet_state.h"
-#include "shell/game_menu.h"
+#include "games/game_menu.h"
 #include "ui/menus.h"
 #include "ui/message_box.h"
 
@@ -53,18 +53,18 @@ void run_options_menu() {
     ui::menu_choice = caller_choice;
 }
 
-constexpr shell::GameMenuItem items[] = {
-    {shell::ItemKind::screen, run_options_menu},
-    {shell::ItemKind::help},
-    {shell::ItemKind::screen, run_play_screen},
-    {shell::ItemKind::high_scores},
-    {shell::ItemKind::main_menu},
-    {shell::ItemKind::quit},
+constexpr games::GameMenuItem items[] = {
+    {games::ItemKind::screen, run_options_menu},
+    {games::ItemKind::help},
+    {games::ItemKind::screen, run_play_screen},
+    {games::ItemKind::high_scores},
+    {games::ItemKind::main_menu},
+    {games::ItemKind::quit},
 };
-constexpr shell::GameMenu menu{game_menu, help_page, data::scramblet_high_scores_title, items};
+constexpr games::GameMenu menu{game_menu, help_page, data::scramblet_high_scores_title, items};
 
 }  // namespace
 
-void run_scramblet_menu() { shell::run_game_menu(menu, state.main_menu_highlight); }
+games::GameMenuExit run_scramblet_menu() { return games::run_game_menu(menu, state.main_menu_highlight); }
 
 }  // namespace scramblet

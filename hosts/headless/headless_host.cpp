@@ -135,7 +135,8 @@ void HeadlessHost::execute(const Command& c) {
             recording_ = true;
             audio_path_ = c.text;
             audio_start_ = time_;
-            speaker_.assign(1, {time_, sounding_, divisor_});
+            audio_at_start_ = {time_, sounding_, divisor_};
+            speaker_.clear();
             break;
     }
 }
@@ -154,7 +155,7 @@ std::string HeadlessHost::screen_text() const {
 void HeadlessHost::finish() {
     if (!recording_) return;
     recording_ = false;
-    const auto samples = machine::render_speaker(speaker_, audio_start_, time_, wav_rate);
+    const auto samples = machine::render_speaker(audio_at_start_, speaker_, audio_start_, time_, wav_rate);
     if (!write_wav(audio_path_, samples, wav_rate) && error_.empty()) error_ = "cannot write " + audio_path_;
 }
 

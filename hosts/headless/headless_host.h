@@ -51,7 +51,8 @@ private:
     bool recording_ = false;
     std::string audio_path_;
     machine::MachineTime audio_start_ = 0;
-    std::vector<machine::SpeakerChange> speaker_;
+    machine::SpeakerChange audio_at_start_;
+    std::vector<machine::SpeakerChange> speaker_;  // since the recording began
     bool sounding_ = false;
     uint16_t divisor_ = 0;
     std::string error_;

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "hosts/headless/headless_host.h"
+#include "hosts/unsaved_report.h"
 
 namespace headless {
 
@@ -33,6 +34,7 @@ int run_headless(const hosts::Options& options, machine::ProgramEntry entry) {
     arguments.insert(arguments.end(), options.program_arguments.begin(), options.program_arguments.end());
     const int status = pc.run(entry, arguments);
     host.finish();
+    hosts::report_unsaved(pc.dos().unsaved_files(), std::cerr);
     // Without a script (no display to play on), show where the program stood.
     if (options.script_path.empty()) std::cout << host.screen_text();
     if (!host.error().empty()) {

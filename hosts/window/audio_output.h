@@ -10,7 +10,7 @@
 #include <mutex>
 #include <optional>
 
-#include "hosts/window/square_wave.h"
+#include "machine/speaker_wave.h"
 
 namespace window {
 
@@ -43,7 +43,7 @@ private:
     bool available_ = false;        // window thread only
 
     std::mutex mutex_;  // everything below, shared with the program and audio threads
-    std::optional<SquareWave> wave_;
+    std::optional<machine::SpeakerWave> wave_;
     bool usable_ = false;
     bool active_ = false;     // the device is open and playing
     bool requested_ = false;  // a start is on its way to the window thread

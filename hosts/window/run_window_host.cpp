@@ -14,6 +14,7 @@
 #include "hosts/window/key_translation.h"
 #include "hosts/window/machine_host.h"
 #include "hosts/window/window_host.h"
+#include "hosts/unsaved_report.h"
 #include "hosts/window/window_view.h"
 #include "machine/keymap.h"
 
@@ -323,18 +324,21 @@ int run_window_host(const hosts::Options& options, machine::ProgramEntry entry) 
         SDL_StartTextInput();
 
         std::atomic<bool> program_done{false};
+        std::vector<machine::UnsavedFile> unsaved;
         std::vector<std::string> arguments{"TANGLOO.EXE"};
         arguments.insert(arguments.end(), options.program_arguments.begin(), options.program_arguments.end());
         std::thread program([&] {
             machine::Machine pc(options.machine, *host);
             const int result = pc.run(entry, arguments);
             status = result < 0 ? 1 : result;
+            unsaved = pc.dos().unsaved_files();
             program_done = true;
             push_wake(wake_event, Wake::program_ended);
         });
         EventLoop loop(view, *host, audio, wake_event, options.machine.mouse);
         loop.run(program_done);
         program.join();
+        hosts::report_unsaved(unsaved, std::cerr);
     }
     SDL_Quit();
     return status;

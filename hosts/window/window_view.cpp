@@ -2,11 +2,14 @@
 #include "hosts/window/window_view.h"
 
 #include <algorithm>
+#include <iostream>
+
+#include "hosts/window/window_scale.h"
 
 namespace window {
 namespace {
-constexpr int base_width = 640;  // one multiple of the 4:3 picture
-constexpr int base_height = 480;
+constexpr int base_width = picture_base_width;
+constexpr int base_height = picture_base_height;
 constexpr int largest_prescale = 8;
 }  // namespace
 
@@ -18,10 +21,17 @@ WindowView::~WindowView() {
 }
 
 bool WindowView::open(int scale, bool fullscreen, std::string& error) {
+    SDL_Rect usable{};
+    if (scale > 0 && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        const int fitting = fitting_scale(scale, usable.w, usable.h);
+        if (fitting < scale)
+            std::cerr << "tangloo: --scale " << scale << " does not fit this screen (" << usable.w << " x " << usable.h
+                      << " usable); using --scale " << fitting << "\n";
+        scale = fitting;
+    }
     scale_ = scale;
     int width = base_width * std::max(scale, 1);
     int height = base_height * std::max(scale, 1);
-    SDL_Rect usable{};
     if (scale == 0) {
         // Without a scale: as large as whole multiples allow on this screen, at most 2.
         width = base_width * 2;

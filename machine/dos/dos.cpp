@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <system_error>
 
 #include "machine/dos/directory_listings.h"
@@ -16,6 +18,7 @@
 #include "machine/dos/host_directory.h"
 #include "machine/dos/memory_blocks.h"
 #include "machine/dos/short_names.h"
+#include "machine/dos/unsaved_files.h"
 #include "machine/dos/wildcard.h"
 
 namespace machine {
@@ -56,7 +59,16 @@ struct FileTarget {
     std::string name;                // upper case, as given
     std::optional<HostEntry> entry;  // the entry of that name, if there is one
     fs::path host_path() const { return place.host_path() / (entry ? entry->host_name : name); }
+    // The full DOS name, as the player would look for it.
+    std::string dos_name() const {
+        std::string text = std::string(1, char('A' + place.drive)) + ":\\";
+        for (const std::string& directory : place.directory.short_names) text += directory + "\\";
+        return text + name;
+    }
 };
+
+// The reason the host's last call failed, in words.
+std::string host_error() { return errno ? std::strerror(errno) : "the host gave no reason"; }
 
 }  // namespace
 
@@ -74,6 +86,7 @@ struct Dos::State {
     DirectorySearch search;
     DirectoryListings listings;
     MemoryBlocks blocks;
+    UnsavedFiles unsaved;
     std::array<uint8_t, default_transfer_area_bytes> own_transfer_area{};
     uint8_t* transfer_area = own_transfer_area.data();
 
@@ -148,6 +161,25 @@ struct Dos::State {
         if (host_name_taken(path)) return std::nullopt;
         return path;
     }
+
+    // Why writable_file refused `target`.
+    static std::string refusal(const FileTarget& target) {
+        if (!target.entry) return "an entry of that name on the host cannot be used from DOS";
+        if (target.entry->is_directory()) return "a directory of that name is in the way";
+        return "the file is read-only";
+    }
+
+    // A file name that could not be reached at all, as the program gave it, and why.
+    void unreachable(std::string_view text) {
+        const auto path = parse_dos_path(text);
+        const uint8_t drive = path && path->drive ? *path->drive : drives.current();
+        std::string name = std::string(text);
+        if (!path || !path->drive) name = std::string(1, char('A' + drive)) + ":" + name;
+        std::string reason = "the path does not lead to a directory of drive " + name.substr(0, 2);
+        if (!path) reason = "it is not a DOS file name";
+        else if (drives.status(drive) != DriveStatus::ready) reason = "drive " + name.substr(0, 2) + " is not ready (its host directory is gone)";
+        unsaved.failed(name, {}, reason);
+    }
 };
 
 Dos::Dos(const MachineConfig& config, AddressSpace& memory, std::function<void()> critical_error)
@@ -163,25 +195,46 @@ std::optional<pc::dos::Handle> Dos::open_for_reading(std::string_view path) {
 
 std::optional<pc::dos::Handle> Dos::create(std::string_view path) {
     const auto target = state_->locate_file(path, Report::critical_error);
-    if (!target) return std::nullopt;
+    if (!target) {
+        state_->unreachable(path);
+        return std::nullopt;
+    }
     const auto host = State::writable_file(*target);
-    if (!host) return std::nullopt;
+    if (!host) {
+        state_->unsaved.failed(target->dos_name(), target->host_path().string(), State::refusal(*target));
+        return std::nullopt;
+    }
     state_->listings.forget();
-    return state_->files.open(*host, FileHandles::Mode::create);
+    errno = 0;
+    const auto handle = state_->files.open(*host, FileHandles::Mode::create);
+    if (!handle) {
+        state_->unsaved.failed(target->dos_name(), host->string(), errno ? host_error() : "too many files are open");
+        return std::nullopt;
+    }
+    state_->unsaved.opened(*handle, target->dos_name(), host->string());
+    return handle;
 }
 
 uint16_t Dos::read(pc::dos::Handle handle, std::span<uint8_t> buffer) { return state_->files.read(handle, buffer); }
 
 uint16_t Dos::write(pc::dos::Handle handle, std::span<const uint8_t> data) {
     state_->listings.forget();  // a size or time stamp a search would report changes
-    return state_->files.write(handle, data);
+    errno = 0;
+    const uint16_t written = state_->files.write(handle, data);
+    if (written < data.size()) state_->unsaved.write_failed(handle, host_error());
+    return written;
 }
 
 bool Dos::skip(pc::dos::Handle handle, uint32_t bytes) { return state_->files.skip(handle, bytes); }
 
 std::optional<uint32_t> Dos::length(pc::dos::Handle handle) { return state_->files.length(handle); }
 
-bool Dos::close(pc::dos::Handle handle) { return state_->files.close(handle); }
+bool Dos::close(pc::dos::Handle handle) {
+    errno = 0;
+    const bool closed = state_->files.close(handle);
+    state_->unsaved.closed(handle, closed, closed ? std::string{} : host_error());
+    return closed;
+}
 
 bool Dos::exists(std::string_view path) {
     const auto target = state_->locate_file(path, Report::critical_error);
@@ -200,18 +253,37 @@ bool Dos::replace(std::string_view from, std::string_view to) {
     const auto source = state_->locate_file(from, Report::critical_error);
     if (!source || !source->entry || source->entry->is_directory()) return false;
     const auto target = state_->locate_file(to, Report::critical_error);
-    if (!target || target->place.drive != source->place.drive) return false;
+    if (!target) {
+        state_->unreachable(to);
+        return false;
+    }
+    UnsavedFiles& unsaved = state_->unsaved;
+    if (target->place.drive != source->place.drive) {
+        unsaved.failed(target->dos_name(), target->host_path().string(), "its new contents are on another drive");
+        return false;
+    }
     const auto host = State::writable_file(*target);
-    if (!host) return false;
+    if (!host) {
+        unsaved.failed(target->dos_name(), target->host_path().string(), State::refusal(*target));
+        return false;
+    }
     // The new contents reach the disk before the rename, and the rename itself is
     // one step: whoever looks, even after a power cut, finds the old file or the new
     // one, never neither.
-    if (!flush_to_disk(source->host_path())) return false;
+    errno = 0;
+    if (!flush_to_disk(source->host_path())) {
+        unsaved.failed(target->dos_name(), host->string(), host_error());
+        return false;
+    }
     state_->listings.forget();
     std::error_code error;
     fs::rename(source->host_path(), *host, error);
-    if (error) return false;
+    if (error) {
+        unsaved.failed(target->dos_name(), host->string(), error.message());
+        return false;
+    }
     flush_to_disk(host->parent_path());
+    unsaved.saved(target->dos_name());
     return true;
 }
 
@@ -286,6 +358,8 @@ std::span<uint8_t> Dos::block_bytes(pc::FarPtr block, size_t bytes) {
     if (bytes == 0 || !state_->blocks.holds(block.linear(), bytes)) return {};
     return state_->memory.ram(block.linear(), bytes);
 }
+
+std::vector<UnsavedFile> Dos::unsaved_files() const { return state_->unsaved.list(); }
 
 std::optional<std::string> Dos::host_path(std::string_view path) {
     if (const auto target = state_->locate_file(path, Report::quiet)) return target->host_path().string();

@@ -10,9 +10,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "machine/address_space.h"
 #include "machine/config.h"
+#include "machine/dos/unsaved_files.h"
 #include "pc/dos.h"
 
 namespace machine {
@@ -50,6 +52,10 @@ public:
     std::optional<pc::FarPtr> allocate(uint16_t paragraphs);
     bool free(pc::FarPtr block);
     std::span<uint8_t> block_bytes(pc::FarPtr block, size_t bytes);
+
+    // Files the program created, or put in place, that did not reach the disk and
+    // were not written successfully later (for the host to tell the player).
+    std::vector<UnsavedFile> unsaved_files() const;
 
     // The host path a DOS path leads to (for tools and tests), if it resolves.
     std::optional<std::string> host_path(std::string_view path);

@@ -52,13 +52,13 @@ std::vector<Tone> tones_of(const std::vector<uint8_t>& wav) {
             while (i < samples.size() && samples[i] != 0 && (samples[i] > 0) == high) ++i, ++n;
             halves.push_back(n);
         }
-        // Group equal half-periods (within a sample or two) into tones.
+        // Group equal half-periods into tones: a steady pitch's half-periods lie within
+        // a sample of their mean (a trill of 1000 and 900 Hz is two tones, 22 and 24.5).
         size_t k = 0;
         while (k < halves.size()) {
-            size_t total = 0, count = 0;
-            const size_t reference = halves[k + (k + 1 < halves.size() ? 1 : 0)];
-            while (k < halves.size() && std::abs(int(halves[k]) - int(reference)) <= 2) total += halves[k++], ++count;
-            if (count == 0) total += halves[k++], count = 1;
+            size_t total = halves[k++], count = 1;
+            while (k < halves.size() && std::abs(double(halves[k]) - double(total) / double(count)) <= 1.0)
+                total += halves[k++], ++count;
             Tone tone;
             tone.ticks = double(total) / samples_per_tick;
             tone.hz = count > 2 ? 44100.0 * double(count) / (2.0 * double(total)) : 0;
@@ -89,12 +89,16 @@ std::string answers(const std::vector<int>& sequence, size_t count) {
 }
 
 // From the play screen: a new game and `turns` turns answered correctly, the audio of
-// the last turn played recorded in turn.wav.
+// the last turn played recorded in turn.wav. The recording begins with the last
+// answer: two answers of one button follow without a gap and sound as one long tone.
 std::string game_script(const std::vector<int>& sequence, size_t turns) {
     std::string s = turns == 0 ? "audio turn.wav\nkey e\nidle\n" : "key e\nidle\n";
     for (size_t t = 1; t <= turns; ++t) {
-        if (t == turns) s += "audio turn.wav\n";
-        s += answers(sequence, t);
+        if (t < turns) {
+            s += answers(sequence, t);
+            continue;
+        }
+        s += answers(sequence, t - 1) + "audio turn.wav\n" + press(sequence[t - 1]);
     }
     return s + "audio rest.wav\n";
 }
@@ -172,8 +176,8 @@ TEST(EchoetteProgram, AWrongButtonEndsTheGameAndTheScoreIsTheTurnsBeforeIt) {
 
     // Wrong in the third turn: two sequences repeated.
     ProgramRun run("echoette-wrong");
-    std::string script = before + "key e\nidle\n" + answers(sequence, 1) + answers(sequence, 2) + "audio end.wav\n" +
-                         answers(sequence, 2) + "key " + button_keys[other_button(sequence[2])] + "\nidle\n" +
+    std::string script = before + "key e\nidle\n" + answers(sequence, 1) + answers(sequence, 2) + answers(sequence, 2) +
+                         "audio end.wav\nkey " + button_keys[other_button(sequence[2])] + "\nidle\n" +
                          "cells entry.bin\ntype ADA\nkey Enter\nidle\naudio quiet.wav\ncells play.bin\n" +
                          "key q\nidle\nkey i\nkey i\nidle\ncells table.bin\nkey Enter\nidle\n";
     ASSERT_EQ(run.run(script), 0) << run.errors();

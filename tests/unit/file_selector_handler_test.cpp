@@ -49,11 +49,11 @@ struct SelectorMachine {
 TEST(FileSelectorHandler, CancelAndDiskErrorPutTheProgramHandlerBack) {
     struct Case {
         std::vector<const char*> keys;
-        jigsaw::FileSelectorResult expected;
+        ui::FileSelectorResult expected;
     } cases[] = {
-        {{"Esc"}, jigsaw::FileSelectorResult::cancel},
-        {{"Down", "Enter"}, jigsaw::FileSelectorResult::disk_error},  // [A] has no disk
-        {{"Down", "Down", "Down", "Down", "Enter"}, jigsaw::FileSelectorResult::ok},  // ONE.TXT
+        {{"Esc"}, ui::FileSelectorResult::cancel},
+        {{"Down", "Enter"}, ui::FileSelectorResult::disk_error},  // [A] has no disk
+        {{"Down", "Down", "Down", "Down", "Enter"}, ui::FileSelectorResult::ok},  // ONE.TXT
     };
     for (const auto& c : cases) {
         SelectorMachine setup("handler");
@@ -64,11 +64,11 @@ TEST(FileSelectorHandler, CancelAndDiskErrorPutTheProgramHandlerBack) {
         pc::dos::set_transfer_area(area);
         SelectorMachine::type_on_waits(m, c.keys);
 
-        char path[jigsaw::file_path_bytes];
-        EXPECT_EQ(jigsaw::choose_file("*.*", path), c.expected);
-        char chosen[jigsaw::file_path_bytes + 1];
-        const bool named = jigsaw::take_chosen_path(path, chosen);
-        if (c.expected == jigsaw::FileSelectorResult::ok) {
+        char path[ui::file_path_bytes];
+        EXPECT_EQ(ui::choose_file("*.*", path), c.expected);
+        char chosen[ui::file_path_bytes + 1];
+        const bool named = ui::take_chosen_path(path, chosen);
+        if (c.expected == ui::FileSelectorResult::ok) {
             EXPECT_STREQ(chosen, "C:\\ONE.TXT");
         } else {
             EXPECT_FALSE(named);

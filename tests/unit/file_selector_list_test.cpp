@@ -8,7 +8,7 @@
 
 namespace {
 
-using namespace jigsaw;
+using namespace ui;
 
 std::string entry_string(const EntryList& list, int index) {
     const EntryText& text = list.text(index);

@@ -7,7 +7,7 @@
 
 namespace {
 
-using jigsaw::NameField;
+using ui::NameField;
 
 NameField typed(const std::string& keys) {
     NameField field;

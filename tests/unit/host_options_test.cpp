@@ -7,8 +7,12 @@
 #include <string>
 #include <vector>
 
+#include <filesystem>
+#include <fstream>
+
 #include "graphics/video_adapter.h"
 #include "hosts/options.h"
+#include "hosts/window/window_scale.h"
 #include "tests/support/test_machine.h"
 
 namespace {
@@ -60,6 +64,59 @@ TEST(HostOptions, HostOptionsNeverReachTheProgram) {
         hosts::Options rejected;
         EXPECT_TRUE(parse(wrong, rejected)) << wrong[0];
     }
+}
+
+// The command line exactly as given, without the test's own --dir.
+std::optional<std::string> parse_exactly(std::vector<std::string> words, hosts::Options& options) {
+    std::string name = "tangloo";
+    std::vector<char*> argv{name.data()};
+    for (std::string& word : words) argv.push_back(word.data());
+    return hosts::parse_options(int(argv.size()), argv.data(), options);
+}
+
+TEST(HostOptions, MistakesAreRefusedAtStartWithWhatIsWrong) {
+    const std::string existing = ::testing::TempDir();
+    const std::string file = existing + "/tangloo-options-file";
+    std::ofstream(file) << "not a directory";
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--dir", ""}, "not an empty name"},
+        {{"--dir", "/missing/path"}, "'/missing/path' does not exist"},
+        {{"--dir", file}, "is not a directory"},
+        {{"--dir", existing, "--drive", "A=/nonexistent"}, "drive A: '/nonexistent' does not exist"},
+        {{"--dir", existing, "--drive", "d=" + file}, "drive D: '" + file + "' is not a directory"},
+        {{"--dir", existing, "--script", file}, "--script needs --headless"},
+        {{"--dir", existing, "--scale", "65"}, "1 to 64"},
+    };
+    for (const auto& [words, expected] : cases) {
+        hosts::Options options;
+        const auto error = parse_exactly(words, options);
+        ASSERT_TRUE(error) << words.back();
+        EXPECT_NE(error->find(expected), std::string::npos) << *error;
+    }
+}
+
+TEST(HostOptions, ShortHelpAndVersionAreNotAdapterLetters) {
+    hosts::Options help, version;
+    ASSERT_FALSE(parse_exactly({"-h"}, help));
+    EXPECT_TRUE(help.show_help);
+    ASSERT_FALSE(parse_exactly({"-v"}, version));
+    EXPECT_TRUE(version.show_version);
+    EXPECT_TRUE(help.program_arguments.empty() && version.program_arguments.empty());
+    hosts::Options adapter;
+    ASSERT_FALSE(parse({"v"}, adapter));
+    EXPECT_EQ(adapter.program_arguments, std::vector<std::string>{"v"}) << "the plain letter still picks VGA";
+}
+
+TEST(HostOptions, AScaleTooLargeForTheScreenIsClampedToTheLargestThatFits) {
+    struct Case {
+        int requested, width, height, expected;
+    } cases[] = {
+        {2, 1920, 1080, 2},  {3, 1920, 1080, 2}, {64, 1920, 1080, 2}, {4, 3840, 2160, 4},
+        {1, 800, 500, 1},    {5, 640, 400, 1},   {3, 1920, 1480, 3},  {3, 1920, 1479, 2},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(window::fitting_scale(c.requested, c.width, c.height), c.expected)
+            << c.requested << " on " << c.width << " x " << c.height;
 }
 
 }  // namespace

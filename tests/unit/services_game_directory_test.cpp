@@ -12,6 +12,7 @@
 #include <string>
 
 #include "hosts/game_directory.h"
+#include "hosts/start_up_notes.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -118,14 +119,48 @@ TEST(GameDirectory, ARunWithoutDirUsesThePlayersDirectory) {
     const fs::path root = fresh_root("default");
     {
         ScopedEnvironment data("XDG_DATA_HOME", root.c_str());
-        EXPECT_EQ(hosts::default_game_directory("tangloo"), (root / "tangloo").string());
+        std::string reason;
+        EXPECT_EQ(hosts::default_game_directory("tangloo", reason), (root / "tangloo").string());
         EXPECT_TRUE(fs::is_directory(root / "tangloo"));
+        EXPECT_EQ(reason, "");
     }
     {
         ScopedEnvironment data("XDG_DATA_HOME", nullptr);
         ScopedEnvironment home("HOME", nullptr);
-        EXPECT_EQ(hosts::default_game_directory("tangloo"), ".");
+        std::string reason;
+        EXPECT_EQ(hosts::default_game_directory("tangloo", reason), ".");
+        EXPECT_NE(reason.find("HOME"), std::string::npos) << "the player is told why";
     }
+    {
+        // A file where the directory would go: the run falls back and says why.
+        std::ofstream(root / "blocked") << "a file";
+        ScopedEnvironment data("XDG_DATA_HOME", (root / "blocked").c_str());
+        std::string reason;
+        EXPECT_EQ(hosts::default_game_directory("tangloo", reason), ".");
+        EXPECT_NE(reason.find((root / "blocked" / "tangloo").string()), std::string::npos) << reason;
+    }
+}
+
+TEST(GameDirectory, ADirectoryLackingTheManualOrPicturesSaysWhereTheyAre) {
+    const fs::path root = fresh_root("notes");
+    const fs::path shipped = root / "shipped";
+    write(shipped / "GAMEDOCS.DOC", "manual");
+    write(shipped / "PICTURES" / "ONE.GIF", "one");
+    const fs::path bare = root / "bare";
+    fs::create_directories(bare);
+    const auto notes = hosts::game_directory_notes(bare, {shipped});
+    ASSERT_EQ(notes.size(), 2u);
+    EXPECT_NE(notes[0].find((shipped / "GAMEDOCS.DOC").string()), std::string::npos) << notes[0];
+    EXPECT_NE(notes[1].find((shipped / "PICTURES").string()), std::string::npos) << notes[1];
+
+    // Without a shipped copy the manual is still missed; the pictures are only a bonus.
+    EXPECT_EQ(hosts::game_directory_notes(bare, {}).size(), 1u);
+
+    // DOS finds the files in any case, so no note for them.
+    const fs::path own = root / "own";
+    write(own / "gamedocs.doc", "manual");
+    write(own / "Pictures" / "MINE.GIF", "mine");
+    EXPECT_TRUE(hosts::game_directory_notes(own, {shipped}).empty());
 }
 
 }  // namespace

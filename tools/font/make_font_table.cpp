@@ -1,7 +1,7 @@
-// make_font_table.cpp: builds the renderer's 8 x 16 code page 437 font table from
-// Linux console fonts (PSF 1 or 2, uncompressed, with a Unicode table). Each of the
-// 256 glyphs is looked up by its Unicode character in the fonts in the order given;
-// the two characters missing from every one are drawn here.
+// make_font_table.cpp: builds the renderer's 8 x 16 code page 437 font table from a
+// Linux console font (PSF 1 or 2, uncompressed) whose first 256 glyphs are in code
+// page 437 order. Glyphs are taken by position; the font's Unicode table, where it
+// has one, only serves to prove that order, so no glyph ever stands in for another.
 #include <array>
 #include <cstdint>
 #include <fstream>
@@ -10,6 +10,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,16 +22,8 @@ namespace {
 using Glyph = std::array<uint8_t, 16>;
 
 struct ConsoleFont {
-    std::string name;
     std::vector<Glyph> glyphs;
-    std::map<char32_t, size_t> by_character;  // first glyph that shows the character
-};
-
-// The two pointers of code page 437 (10h, 11h) that the VGA console fonts lack: solid
-// triangles drawn here, in the proportions of the fonts' up and down triangles.
-const std::map<char32_t, Glyph> drawn_here = {
-    {0x25BA, {0x00, 0x00, 0x00, 0x80, 0xC0, 0xE0, 0xF0, 0xF8, 0xFE, 0xF8, 0xF0, 0xE0, 0xC0, 0x80, 0x00, 0x00}},
-    {0x25C4, {0x00, 0x00, 0x00, 0x02, 0x06, 0x0E, 0x1E, 0x3E, 0xFE, 0x3E, 0x1E, 0x0E, 0x06, 0x02, 0x00, 0x00}},
+    std::map<size_t, std::set<char32_t>> characters;  // glyph -> the characters it shows
 };
 
 uint32_t read_le32(const std::vector<uint8_t>& data, size_t at) {
@@ -62,8 +55,13 @@ std::optional<ConsoleFont> load_psf(const std::string& path, std::string& error)
     }
     const std::vector<uint8_t> data((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     ConsoleFont font;
-    font.name = path;
-    auto add = [&font](char32_t c, size_t glyph) { font.by_character.emplace(c, glyph); };
+    auto read_glyphs = [&](size_t first, size_t count, size_t stride) {
+        for (size_t i = 0; i < count; ++i) {
+            Glyph glyph{};
+            for (size_t row = 0; row < 16; ++row) glyph[row] = data[first + i * stride + row];
+            font.glyphs.push_back(glyph);
+        }
+    };
     if (data.size() >= 4 && data[0] == 0x36 && data[1] == 0x04) {
         const uint8_t mode = data[2];
         const size_t height = data[3];
@@ -72,11 +70,7 @@ std::optional<ConsoleFont> load_psf(const std::string& path, std::string& error)
             error = path + ": not an 8 x 16 font";
             return std::nullopt;
         }
-        for (size_t i = 0; i < count; ++i) {
-            Glyph glyph{};
-            for (size_t row = 0; row < 16; ++row) glyph[row] = data[4 + i * height + row];
-            font.glyphs.push_back(glyph);
-        }
+        read_glyphs(4, count, height);
         size_t at = 4 + count * height;
         // Unicode table: 16-bit characters per glyph, FFFEh starts sequences, FFFFh ends.
         for (size_t i = 0; (mode & 0x02) && i < count && at + 1 < data.size(); ++i) {
@@ -86,7 +80,7 @@ std::optional<ConsoleFont> load_psf(const std::string& path, std::string& error)
                 at += 2;
                 if (u == 0xFFFF) break;
                 if (u == 0xFFFE) in_sequence = true;
-                else if (!in_sequence) add(u, i);
+                else if (!in_sequence) font.characters[i].insert(u);
             }
         }
         return font;
@@ -98,15 +92,11 @@ std::optional<ConsoleFont> load_psf(const std::string& path, std::string& error)
         const size_t bytes_per_glyph = read_le32(data, 20);
         const size_t height = read_le32(data, 24);
         const size_t width = read_le32(data, 28);
-        if (width != 8 || height != 16 || bytes_per_glyph != 16 || data.size() < header + count * 16) {
+        if (width != 8 || height != 16 || bytes_per_glyph != 16 || count > 65536 || data.size() < header + count * 16) {
             error = path + ": not an 8 x 16 font";
             return std::nullopt;
         }
-        for (size_t i = 0; i < count; ++i) {
-            Glyph glyph{};
-            for (size_t row = 0; row < 16; ++row) glyph[row] = data[header + i * 16 + row];
-            font.glyphs.push_back(glyph);
-        }
+        read_glyphs(header, count, 16);
         size_t at = header + count * 16;
         // Unicode table: UTF-8 per glyph, FEh starts sequences, FFh ends.
         for (size_t i = 0; (flags & 1) && i < count && at < data.size(); ++i) {
@@ -115,7 +105,7 @@ std::optional<ConsoleFont> load_psf(const std::string& path, std::string& error)
                 if (data[at] == 0xFF) { ++at; break; }
                 if (data[at] == 0xFE) { in_sequence = true; ++at; continue; }
                 const auto c = next_utf8(data, at, data.size());
-                if (c && !in_sequence) add(*c, i);
+                if (c && !in_sequence) font.characters[i].insert(*c);
             }
         }
         return font;
@@ -124,69 +114,73 @@ std::optional<ConsoleFont> load_psf(const std::string& path, std::string& error)
     return std::nullopt;
 }
 
-struct Found {
-    Glyph glyph{};
-    std::string from;
-};
+bool blank(const Glyph& glyph) {
+    for (uint8_t row : glyph)
+        if (row) return false;
+    return true;
+}
 
-std::optional<Found> find_glyph(const std::vector<ConsoleFont>& fonts, char32_t c) {
-    for (const auto& font : fonts) {
-        if (auto it = font.by_character.find(c); it != font.by_character.end()) return Found{font.glyphs[it->second], font.name};
+// Everything that makes a font unfit, one line each: fewer than 256 glyphs, a code
+// whose glyph the Unicode table gives to another character, two codes that share a
+// glyph, a blank where code page 437 has a shape.
+std::vector<std::string> unfit(const ConsoleFont& font) {
+    std::vector<std::string> problems;
+    if (font.glyphs.size() < 256) return {"fewer than 256 glyphs"};
+    std::map<Glyph, int> first_code;
+    for (int code = 1; code < 256; ++code) {
+        const Glyph& glyph = font.glyphs[size_t(code)];
+        const char32_t c = machine::cp437_to_unicode(uint8_t(code));
+        const auto shown = font.characters.find(size_t(code));
+        if (!font.characters.empty() && (shown == font.characters.end() || !shown->second.count(c))) {
+            std::ostringstream line;
+            line << "glyph " << code << " is not U+" << std::hex << std::uppercase << uint32_t(c) << ": not code page 437 order";
+            problems.push_back(line.str());
+        }
+        const bool meant_blank = code == 0x20 || code == 0xFF;
+        if (blank(glyph) != meant_blank) problems.push_back("glyph " + std::to_string(code) + (meant_blank ? " is not blank" : " is blank"));
+        if (meant_blank) continue;
+        if (const auto [it, fresh] = first_code.emplace(glyph, code); !fresh)
+            problems.push_back("codes " + std::to_string(it->second) + " and " + std::to_string(code) + " share a glyph");
     }
-    return std::nullopt;
+    if (!blank(font.glyphs[0])) problems.push_back("glyph 0 is not blank");
+    return problems;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 4) {
-        std::cerr << "usage: make_font_table OUTPUT.cpp \"SOURCE NOTE\" FONT.psf...\n";
+    if (argc != 5) {
+        std::cerr << "usage: make_font_table OUTPUT.cpp \"SOURCE NOTE\" \"LICENCE NOTE\" FONT.psf\n";
         return 2;
     }
     const std::string output = argv[1];
-    const std::string note = argv[2];
-    std::vector<ConsoleFont> fonts;
-    for (int i = 3; i < argc; ++i) {
-        std::string error;
-        auto font = load_psf(argv[i], error);
-        if (!font) {
-            std::cerr << "make_font_table: " << error << "\n";
-            return 1;
-        }
-        fonts.push_back(std::move(*font));
+    const std::string source_note = argv[2];
+    const std::string licence_note = argv[3];
+    std::string error;
+    const auto font = load_psf(argv[4], error);
+    if (!font) {
+        std::cerr << "make_font_table: " << error << "\n";
+        return 1;
+    }
+    if (const auto problems = unfit(*font); !problems.empty()) {
+        for (const auto& problem : problems) std::cerr << "make_font_table: " << argv[4] << ": " << problem << "\n";
+        return 1;
     }
     std::ostringstream table;
-    int missing = 0;
-    for (int byte = 0; byte < 256; ++byte) {
-        const char32_t c = machine::cp437_to_unicode(uint8_t(byte));
-        auto found = find_glyph(fonts, c);
-        std::string how;
-        if (!found) {
-            if (auto drawn = drawn_here.find(c); drawn != drawn_here.end()) {
-                found = Found{drawn->second, "make_font_table"};
-                how = " drawn by make_font_table";
-            }
-        }
-        if (!found) {
-            std::cerr << "make_font_table: no glyph for code " << byte << "\n";
-            ++missing;
-            continue;
-        }
+    for (int code = 0; code < 256; ++code) {
         table << "    {";
         for (int row = 0; row < 16; ++row)
             table << (row ? ", " : "") << "0x" << std::hex << std::uppercase << std::setw(2) << std::setfill('0')
-                  << int(found->glyph[size_t(row)]);
-        table << "},  // " << std::dec << std::setw(0) << byte << " U+" << std::hex << std::setw(4) << std::setfill('0')
-              << uint32_t(c) << std::dec << how << "\n";
+                  << int(font->glyphs[size_t(code)][size_t(row)]);
+        table << "},  // " << std::setw(2) << code << "h U+" << std::setw(4)
+              << uint32_t(machine::cp437_to_unicode(uint8_t(code))) << std::dec << "\n";
     }
-    if (missing) return 1;
     std::ofstream out(output);
     out << "// font_8x16.cpp: the 8 x 16 text-mode font, 256 glyphs in code page 437 order,\n"
            "// one byte per scanline, bit 7 leftmost.\n"
-           "// Generated by tools/font/make_font_table from " << note << ".\n"
-           "// Licence: the console fonts are in the public domain; their source u_vga16.bdf is\n"
-           "// Copyright (C) 2000, 2001 Dmitry Bolkhovityanov under an MIT/X11-style permission\n"
-           "// notice (reproduced in docs/FONT.md). Do not edit; regenerate with tools/font/regenerate.sh.\n"
+           "// Generated by tools/font/make_font_table from " << source_note << ".\n"
+           "// " << licence_note << "\n"
+           "// Do not edit; regenerate with tools/font/regenerate.sh.\n"
            "#include \"machine/display/font_8x16.h\"\n\n"
            "namespace machine {\n\n"
            "const std::array<std::array<uint8_t, 16>, 256> font_8x16 = {{\n"

@@ -1,20 +1,22 @@
 #!/bin/sh
-# regenerate.sh: rebuilds machine/display/font_8x16.cpp from the VGA console fonts of
-# Debian's console-setup-linux package. Usage: tools/font/regenerate.sh BUILD_DIR
+# regenerate.sh: rebuilds machine/display/font_8x16.cpp from default8x16, the VGA
+# font in code page 437 order of Debian's console-data package (fetched with
+# `apt-get download` and unpacked here, so nothing is installed). Usage:
+# tools/font/regenerate.sh BUILD_DIR
 set -eu
 build=$(cd "${1:?usage: regenerate.sh BUILD_DIR}" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
-fonts=/usr/share/consolefonts
-version=$(dpkg-query -W -f '${Version}' console-setup-linux 2>/dev/null || echo unknown)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for name in Uni2-VGA16 FullGreek-VGA16; do
-    gzip -dc "$fonts/$name.psf.gz" > "$work/$name.psf"
-done
+(cd "$work" && apt-get download -q console-data >/dev/null)
+deb=$(ls "$work"/console-data_*.deb)
+version=$(dpkg-deb -f "$deb" Version)
+dpkg-deb -x "$deb" "$work/unpacked"
+gzip -dc "$work/unpacked/usr/share/consolefonts/default8x16.psf.gz" > "$work/default8x16.psf"
 cmake --build "$build" --target make_font_table
 tool=$(find "$build" -name make_font_table -type f -perm -u+x | head -n 1)
-cd "$work"
 "$tool" "$root/machine/display/font_8x16.cpp" \
-    "Debian console-setup-linux $version, $fonts/Uni2-VGA16.psf.gz then FullGreek-VGA16.psf.gz" \
-    Uni2-VGA16.psf FullGreek-VGA16.psf
+    "Debian console-data $version, /usr/share/consolefonts/default8x16.psf.gz, glyphs by position" \
+    "Licence: GPL version 2, as console-data distributes its fonts (notice in docs/FONT.md, installed with the program)." \
+    "$work/default8x16.psf"

@@ -15,7 +15,7 @@
 #include "ui/input.h"
 #include "ui/timer.h"
 
-namespace jigsaw {
+namespace ui {
 
 namespace {
 
@@ -508,4 +508,4 @@ bool take_chosen_path(const char* path, char* out) {
     return n > 0;
 }
 
-}  // namespace jigsaw
+}  // namespace ui

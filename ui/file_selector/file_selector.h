@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace jigsaw {
+namespace ui {
 
 enum class FileSelectorResult : uint8_t { ok = 1, cancel = 2, disk_error = 255 };
 
@@ -18,4 +18,4 @@ FileSelectorResult choose_file(const char* mask, char* path);
 // into `out` (129 bytes); false when it is empty.
 bool take_chosen_path(const char* path, char* out);
 
-}  // namespace jigsaw
+}  // namespace ui

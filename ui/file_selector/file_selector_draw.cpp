@@ -6,7 +6,7 @@
 
 #include "ui/screen.h"
 
-namespace jigsaw {
+namespace ui {
 
 namespace {
 
@@ -146,4 +146,4 @@ void draw_button_pressed(SelectorButton button) {
         for (int column = left; column < left + 10; ++column) set_attribute(column, row, attribute);
 }
 
-}  // namespace jigsaw
+}  // namespace ui

@@ -4,7 +4,7 @@
 
 #include "ui/file_selector/file_selector_state.h"
 
-namespace jigsaw {
+namespace ui {
 
 // The screen cells the dialog covers (frame and shadow), to put back when it closes.
 struct CoveredCells {
@@ -44,4 +44,4 @@ constexpr int cancel_first_column = 42;
 constexpr int cancel_last_column = 49;
 }  // namespace selector_layout
 
-}  // namespace jigsaw
+}  // namespace ui

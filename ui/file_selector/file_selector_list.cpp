@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace jigsaw {
+namespace ui {
 
 int compare_entry_name(const char* name, const EntryText& entry) {
     for (int i = 0; i < entry_chars; ++i) {
@@ -89,4 +89,4 @@ int top_for_thumb(int thumb, int count) {
     return std::clamp(n * thumb / 8, 0, n);
 }
 
-}  // namespace jigsaw
+}  // namespace ui

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace jigsaw {
+namespace ui {
 
 constexpr int max_list_entries = 500;
 constexpr int visible_entries = 10;
@@ -57,4 +57,4 @@ int last_top(int count);
 int thumb_for_top(int top, int count);    // 0..7
 int top_for_thumb(int thumb, int count);
 
-}  // namespace jigsaw
+}  // namespace ui

@@ -5,7 +5,7 @@
 
 #include "ui/input.h"
 
-namespace jigsaw {
+namespace ui {
 
 namespace {
 
@@ -99,4 +99,4 @@ void NameField::cursor_right() {
     if (cursor_ < length_ && cursor_ < name_field_chars - 1) ++cursor_;
 }
 
-}  // namespace jigsaw
+}  // namespace ui

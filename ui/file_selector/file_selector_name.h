@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-namespace jigsaw {
+namespace ui {
 
 constexpr int name_field_chars = 12;
 
@@ -35,4 +35,4 @@ private:
     int cursor_ = 0;
 };
 
-}  // namespace jigsaw
+}  // namespace ui

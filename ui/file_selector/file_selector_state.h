@@ -6,7 +6,7 @@
 #include "ui/file_selector/file_selector_list.h"
 #include "ui/file_selector/file_selector_name.h"
 
-namespace jigsaw {
+namespace ui {
 
 constexpr int no_selection = -1;
 
@@ -22,4 +22,4 @@ struct SelectorState {
     bool redraw_needed = false;
 };
 
-}  // namespace jigsaw
+}  // namespace ui

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-namespace shell {
+namespace games {
 
 enum class ItemKind : uint8_t {
     screen,       // a screen of the game's own; the menu is shown again afterwards
@@ -29,7 +29,11 @@ struct GameMenu {
     std::span<const GameMenuItem> items;  // item 1 first
 };
 
-// Runs the menu until the player leaves it; keeps its highlight in `remembered_highlight`.
-void run_game_menu(const GameMenu& menu, int16_t& remembered_highlight);
+// How the player left a game menu: back to the main menu (whose caller redraws the
+// title screen), or "Yes" to "Quit?" (whose caller ends the program).
+enum class GameMenuExit : uint8_t { main_menu, quit };
 
-}  // namespace shell
+// Runs the menu until the player leaves it; keeps its highlight in `remembered_highlight`.
+GameMenuExit run_game_menu(const GameMenu& menu, int16_t& remembered_highlight);
+
+}  // namespace games

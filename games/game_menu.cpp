@@ -1,12 +1,13 @@
 // game_menu.cpp: carrying out a game menu's items from its table.
-#include "shell/game_menu.h"
+#include "games/game_menu.h"
 
 #include "services/high_scores.h"
-#include "shell/shell.h"
+#include "ui/menu_loop.h"
 #include "ui/menus.h"
 #include "ui/message_box.h"
+#include "ui/quit_question.h"
 
-namespace shell {
+namespace games {
 namespace {
 
 int main_menu_item(const GameMenu& menu) {
@@ -15,8 +16,8 @@ int main_menu_item(const GameMenu& menu) {
     return 0;
 }
 
-void carry_out(const GameMenu& menu, int item) {
-    if (item < 1 || item > int(menu.items.size())) return;
+ui::AfterItem carry_out(const GameMenu& menu, int item, GameMenuExit& exit) {
+    if (item < 1 || item > int(menu.items.size())) return ui::AfterItem::stay;
     const GameMenuItem& entry = menu.items[size_t(item - 1)];
     switch (entry.kind) {
         case ItemKind::screen:
@@ -39,19 +40,25 @@ void carry_out(const GameMenu& menu, int item) {
             ui::release_ok_button();
             break;
         case ItemKind::quit:
-            confirm_quit();
+            if (ui::quit_confirmed()) {
+                exit = GameMenuExit::quit;
+                return ui::AfterItem::leave;
+            }
             ui::release_ok_button();
             break;
         case ItemKind::main_menu:
             break;
     }
+    return ui::AfterItem::stay;
 }
 
 }  // namespace
 
-void run_game_menu(const GameMenu& menu, int16_t& remembered_highlight) {
-    ui::run_game_menu(menu.menu, main_menu_item(menu), remembered_highlight,
-                      [&menu](int item) { carry_out(menu, item); });
+GameMenuExit run_game_menu(const GameMenu& menu, int16_t& remembered_highlight) {
+    GameMenuExit exit = GameMenuExit::main_menu;
+    ui::run_menu_loop(menu.menu, main_menu_item(menu), remembered_highlight,
+                      [&](int item) { return carry_out(menu, item, exit); });
+    return exit;
 }
 
-}  // namespace shell
+}  // namespace games
