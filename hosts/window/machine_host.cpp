@@ -2,6 +2,7 @@
 #include "hosts/window/machine_host.h"
 
 #include <algorithm>
+#include <variant>
 
 namespace window {
 namespace {
@@ -39,12 +40,22 @@ void WindowHost::collect_input(std::vector<machine::InputEvent>& events) {
 }
 
 void WindowHost::push_input(const machine::InputEvent& event) {
+    bool was_empty = false;
     {
         std::lock_guard lock(input_mutex_);
-        input_.push_back(event);
+        was_empty = input_.empty();
+        // A pointer position the program has not collected yet is only replaced by the
+        // next: it could never have seen the first. Anything queued after it (a button)
+        // keeps its order.
+        if (!was_empty && std::holds_alternative<machine::PointerAt>(event) &&
+            std::holds_alternative<machine::PointerAt>(input_.back()))
+            input_.back() = event;
+        else
+            input_.push_back(event);
         input_waiting_.store(true, std::memory_order_release);
     }
-    input_arrived_.notify_one();
+    // The program was woken for the first event already queued.
+    if (was_empty) input_arrived_.notify_one();
 }
 
 void WindowHost::stop_program() {

@@ -330,11 +330,6 @@ int run_window_host(const hosts::Options& options, machine::ProgramEntry entry) 
                                             [&audio](machine::MachineTime when, bool sounding, uint16_t divisor) {
                                                 audio.speaker_changed(when, sounding, divisor);
                                             });
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || !audio.probe()) {
-            std::cerr << "tangloo: no sound device (" << SDL_GetError() << "); running silently\n";
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);  // and no driver thread looking for one
-        }
-
         WindowView view;
         std::string error;
         if (!view.open(options.square_pixels ? PixelShape::square : PixelShape::four_by_three, options.scale,
@@ -357,6 +352,13 @@ int run_window_host(const hosts::Options& options, machine::ProgramEntry entry) 
             program_done = true;
             push_wake(wake_event, Wake::program_ended);
         });
+        // The sound card is looked for while the program starts, not before the window
+        // shows: a sound driver can take tens of milliseconds to answer. The speaker is
+        // quiet until the program first plays something.
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || !audio.probe()) {
+            std::cerr << "tangloo: no sound device (" << SDL_GetError() << "); running silently\n";
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);  // and no driver thread looking for one
+        }
         EventLoop loop(view, *host, audio, wake_event, options.machine.mouse);
         loop.run(program_done);
         program.join();

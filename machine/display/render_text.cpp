@@ -109,6 +109,12 @@ bool text_cursor_shown(const VideoState& video) {
 
 void shown_text_bytes(const VideoState& video, std::vector<uint8_t>& out) {
     const TextLayout layout = text_layout(video);
+    const uint32_t page_bytes = uint32_t(layout.rows * layout.columns * 2);
+    if (layout.page_offset_bytes + page_bytes <= text_segment_bytes) {  // the page does not wrap
+        const uint8_t* page = &video.memory[layout.base + layout.page_offset_bytes - video_memory_base];
+        out.insert(out.end(), page, page + page_bytes);
+        return;
+    }
     for (int row = 0; row < layout.rows; ++row)
         for (int column = 0; column < layout.columns; ++column)
             for (int which = 0; which < 2; ++which) out.push_back(text_byte(video, layout, column, row, which));
