@@ -11,27 +11,27 @@ namespace {
 
 constexpr uint8_t note_ticks = 1;  // every note of every tune lasts one tick
 
-// TUNE_SOLVED: 262/300 trill, up to 500 Hz and down again, trill.
+// Tune::solved: 262/300 trill, up to 500 Hz and down again, trill.
 constexpr uint16_t solved_hz[] = {
     262, 300, 262, 300, 262, 300, 262, 300, 262, 300, 262, 272, 282, 292, 302, 312, 322, 332, 342,
     352, 362, 372, 382, 392, 402, 412, 422, 432, 442, 452, 462, 472, 482, 500, 490, 480, 470, 460,
     450, 440, 430, 420, 410, 400, 390, 380, 370, 360, 350, 340, 330, 320, 310, 300, 290, 280, 262,
     300, 262, 300, 262, 300, 262, 300, 262, 300,
 };
-// TUNE_FAILED: 1000/900 trill, falling to 120 Hz, a low 60/110 growl.
+// Tune::failed: 1000/900 trill, falling to 120 Hz, a low 60/110 growl.
 constexpr uint16_t failed_hz[] = {
     1000, 900, 1000, 900, 1000, 900, 1000, 900, 1000, 900, 1000, 980, 960, 940, 920, 900, 880, 860,
     840, 820, 800, 780, 760, 740, 720, 700, 680, 660, 640, 620, 600, 580, 560, 540, 520, 500, 480,
     460, 440, 420, 400, 380, 360, 340, 320, 300, 280, 260, 240, 220, 200, 180, 160, 140, 120, 60,
     110, 60, 110, 60, 110, 60, 110, 60, 110,
 };
-// TUNE_START: rising from 100 to 1000 Hz, then a 1100/1000 trill.
+// Tune::start: rising from 100 to 1000 Hz, then a 1100/1000 trill.
 constexpr uint16_t start_hz[] = {
     100, 130, 160, 190, 220, 250, 280, 310, 340, 370, 400, 430, 460, 490, 520, 550, 580, 610, 640,
     670, 700, 730, 760, 790, 820, 850, 880, 910, 940, 970, 1000, 1100, 1000, 1100, 1000, 1100, 1000,
     1100, 1000, 1100, 1000, 1100, 1000, 1100,
 };
-// TUNE_BUZZ is given as divisors (about 28, 33, 265, 176 and 88 Hz), then two rests.
+// Tune::buzz is given as divisors (about 28, 33, 265, 176 and 88 Hz), then two rests.
 constexpr uint16_t buzz_divisors[] = {42028, 36151, 4510, 6766, 13532, 0, 0};
 
 struct TuneBuilder {

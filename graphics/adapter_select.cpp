@@ -3,15 +3,13 @@
 #include <array>
 
 #include "graphics/adapter_handlers.h"
+#include "graphics/graphics_state.h"
 #include "graphics/video_adapter.h"
 #include "pc/memory.h"
 #include "pc/video_bios.h"
 
 namespace graphics {
 namespace {
-
-VideoAdapter adapter = VideoAdapter::vga;
-pc::FarPtr screen = vga_handlers.screen;
 
 constexpr uint8_t monochrome_mode = 7;
 constexpr int8_t first_vga_display_code = 7;
@@ -40,12 +38,12 @@ VideoAdapter detect() {
 }  // namespace
 
 VideoAdapter select_adapter(int choice) {
-    adapter = (choice >= 0 && choice < int(adapter_count)) ? static_cast<VideoAdapter>(choice) : detect();
-    screen = handlers_for(adapter).screen;
-    return adapter;
+    state.adapter = (choice >= 0 && choice < int(adapter_count)) ? static_cast<VideoAdapter>(choice) : detect();
+    state.screen = handlers_for(state.adapter).screen;
+    return state.adapter;
 }
 
-VideoAdapter selected_adapter() { return adapter; }
-pc::FarPtr screen_address() { return screen; }
+VideoAdapter selected_adapter() { return state.adapter; }
+pc::FarPtr screen_address() { return state.screen; }
 
 }  // namespace graphics

@@ -2,9 +2,9 @@
 //
 // Damaged files: a code above the next free table slot, a minimum code size outside
 // 1-11, the end of the file (a sub-block cut short by it is not used) or a zero-length
-// sub-block before the end code all end the decoding; the rows decoded by then stay. Every table index is below 4096 and the
-// string stack holds the longest chain the table can form, so no input reads or
-// writes outside the tables.
+// sub-block before the end code all end the decoding; the rows decoded by then stay.
+// Every table index is below 4096 and the string stack holds the longest chain the
+// table can form, so no input reads or writes outside the tables.
 #include "graphics/gif_reader.h"
 
 #include <algorithm>
@@ -79,6 +79,12 @@ private:
     uint8_t* row_pixels_ = nullptr;
 };
 
+// The LZW string table, one slot per code. Codes below the clear code stand for one
+// pixel value each; every later code is an earlier code's string (`prefix`) with one
+// more pixel (`suffix`) appended, so a string is read backwards by following the
+// prefixes. `length` places a string straight into the row, written from its last
+// pixel back; where the row cannot take it whole, `stack` turns the chain round.
+// Static: about 24 KB, used by one decode at a time.
 struct LzwTables {
     std::array<uint16_t, table_size> prefix{};
     std::array<uint8_t, table_size> suffix{};

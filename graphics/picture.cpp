@@ -4,13 +4,11 @@
 #include <algorithm>
 
 #include "graphics/adapter_handlers.h"
+#include "graphics/graphics_state.h"
 
 namespace graphics {
 
-Picture& picture() {
-    static Picture the_picture;
-    return the_picture;
-}
+Picture& picture() { return state.picture; }
 
 const Palette4 cga_palette = {0x00, 0x00, 0x00, 0x00, 0xAA, 0xAA, 0xAA, 0x00, 0xAA, 0xFF, 0xFF, 0xFF};
 

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "hosts/platform/executable_path.h"
+
 namespace hosts {
 namespace fs = std::filesystem;
 namespace {
@@ -41,10 +43,10 @@ void copy_tree_if_missing(const fs::path& from, const fs::path& to) {
 }  // namespace
 
 fs::path executable_path(const char* argv0) {
-    std::error_code ec;
-    fs::path self = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec && !self.empty()) return self;
+    fs::path self = platform::running_executable();
+    if (!self.empty()) return self;
     if (!argv0) return {};
+    std::error_code ec;
     self = fs::absolute(argv0, ec);
     return ec ? fs::path{} : self;
 }

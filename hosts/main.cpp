@@ -1,5 +1,5 @@
 // main.cpp: the tangloo executable: reads the host's options, builds the machine's
-// personality, and starts the program in a window or headless.
+// personality, and starts the program in a window, in the terminal or headless.
 #include <iostream>
 
 #include "hosts/headless/run_headless.h"
@@ -7,6 +7,7 @@
 #include "hosts/options.h"
 #include "hosts/platform/directory_lock.h"
 #include "hosts/start_up_notes.h"
+#include "hosts/terminal/terminal_run.h"
 #include "hosts/window/window_host.h"
 #include "shell/program_entry.h"
 
@@ -45,12 +46,11 @@ int main(int argc, char** argv) {
         std::cerr << "tangloo: cannot lock the game directory " << game_directory.string() << " (" << lock.error()
                   << "); a second copy on it would not be noticed\n";
     if (options.headless) return headless::run_headless(options, shell::program_main);
+    if (options.terminal) return terminal::run_terminal_host(options, shell::program_main);
     std::string why_not;
-    if (!window::display_available(why_not)) {
-        std::cerr << "tangloo: no window can be opened here (" << why_not << ").\n"
-                  << "tangloo: running headless instead; it shows the main menu and stops.\n"
-                  << "tangloo: to play, run it where a display is available; for automation see --headless --script.\n";
-        return headless::run_headless(options, shell::program_main);
-    }
-    return window::run_window_host(options, shell::program_main);
+    if (const auto status = window::run_window_host(options, shell::program_main, why_not)) return *status;
+    std::cerr << "tangloo: no window can be opened here (" << why_not << ").\n"
+              << "tangloo: running headless instead; it shows the main menu and stops.\n"
+              << "tangloo: to play, run it where a display is available; for automation see --headless --script.\n";
+    return headless::run_headless(options, shell::program_main);
 }

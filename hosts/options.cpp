@@ -71,8 +71,15 @@ Host options:
                          (default: $XDG_DATA_HOME/tangloo or
                          ~/.local/share/tangloo, made and given the manual
                          and pictures on first use)
+  --terminal             play in this terminal (locally or over SSH): text in
+                         its colours, the Jigsaw's pictures as sixel or kitty
+                         images or half blocks, keys and mouse; Ctrl+C quits as
+                         the program's own quit does, Ctrl+Z suspends
   --headless             run without a window or sound, on a virtual clock
   --script FILE          commands for the headless host (see README.md)
+  --reference-clock      headless: every call takes its time and nothing is
+                         jumped over, as on a PC that never sleeps (slower;
+                         gives the same run as without it)
   --fullscreen           start in fullscreen (Alt+Enter toggles it)
   --scale N              scale the window by whole multiples only (N = 1, 2, ...)
   --aspect 4:3|square    the picture at the monitor's 4:3 (default: every row
@@ -115,6 +122,8 @@ std::optional<std::string> parse_options(int argc, char** argv, Options& options
         if (arg == "--help") options.show_help = true;
         else if (arg == "--version") options.show_version = true;
         else if (arg == "--headless") options.headless = true;
+        else if (arg == "--reference-clock") options.reference_clock = true;
+        else if (arg == "--terminal") options.terminal = true;
         else if (arg == "--fullscreen") options.fullscreen = true;
         else if (arg == "--no-mouse") options.machine.mouse = false;
         else if (arg == "--script") {
@@ -170,6 +179,8 @@ std::optional<std::string> parse_options(int argc, char** argv, Options& options
     if (options.show_help || options.show_version) return std::nullopt;
     if (options.headless && options.script_path.empty()) return "--headless needs --script FILE";
     if (!options.headless && !options.script_path.empty()) return "--script needs --headless (a window takes no script)";
+    if (options.reference_clock && !options.headless) return "--reference-clock needs --headless";
+    if (options.headless && options.terminal) return "--headless and --terminal exclude each other";
     if (options.game_directory.empty()) {
         std::string fallback_reason;
         options.game_directory = default_game_directory(argv[0], fallback_reason);

@@ -14,7 +14,9 @@ struct Options {
     machine::MachineConfig machine;
     std::vector<std::string> program_arguments;  // without the program name
     bool headless = false;
+    bool terminal = false;       // play in the terminal the program was started in
     std::string script_path;
+    bool reference_clock = false;  // headless: no time jumped over while the program spins
     std::string game_directory;  // drive C:
     bool fullscreen = false;
     int scale = 0;               // 0: fit the window; N: whole multiples only

@@ -1,7 +1,8 @@
-// machine.cpp: power-on state, the service points and the sleep policy.
+// machine.cpp: power-on state, the service points and when the program may sleep.
 #include "machine/machine.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 #include <type_traits>
@@ -14,6 +15,17 @@ namespace {
 Machine* current_machine = nullptr;
 constexpr MachineTime publish_interval = pit_hz / 60;
 constexpr uint64_t most_ticks_caught_up = 4;  // after a stall, do not replay time
+// A spinning program is moved on by whole strides of this many passes of its loop. A
+// stride is then also a whole number of passes of any loop whose pass is a few times
+// the one recognised (K K M looks like a pass of one call, K, at first).
+constexpr unsigned passes_per_stride = 60;
+
+// A fault the program did not catch ends it with a message, on whichever thread the
+// host runs it, instead of taking the whole process down with std::terminate.
+int report_program_fault(const char* what) {
+    std::fprintf(stderr, "tangloo: the program stopped on an internal error: %s\n", what);
+    return program_fault_status;
+}
 }  // namespace
 
 Machine& Machine::current() {
@@ -87,6 +99,10 @@ int Machine::run(ProgramEntry entry, const std::vector<std::string>& arguments) 
         status = exit.status;
     } catch (const HostStop&) {
         status = -1;
+    } catch (const std::exception& fault) {
+        status = report_program_fault(fault.what());
+    } catch (...) {
+        status = report_program_fault("an exception of unknown kind");
     }
     publish_display(true);
     current_machine = nullptr;
@@ -96,6 +112,7 @@ int Machine::run(ProgramEntry entry, const std::vector<std::string>& arguments) 
 void Machine::take_input() {
     input_.clear();
     host_.collect_input(input_);
+    if (!input_.empty()) note_activity();
     for (const InputEvent& event : input_) {
         std::visit(
             [this](const auto& e) {
@@ -146,6 +163,11 @@ void Machine::deliver_due_ticks() {
 }
 
 void Machine::service() {
+    now_ += host_.service_cost();
+    catch_up();
+}
+
+void Machine::catch_up() {
     take_input();
     deliver_due_ticks();
     if (now_ - published_at_ >= publish_interval) publish_display(false);
@@ -163,35 +185,54 @@ void Machine::publish_display(bool force) {
     host_.present(display);
 }
 
-void Machine::sleep(SleepReason reason) {
-    if (close_requested_ && !close_delivered_ && !in_tick_) {
+void Machine::idle(SleepReason reason, MachineTime latest) {
+    if (close_requested_ && !close_delivered_) {
         close_delivered_ = true;
         throw pc::CloseRequested{};
     }
     publish_display(false);
     if (reason == SleepReason::waiting_for_input) keyboard_.release_read_modifiers();
-    host_.sleep(reason, next_tick_time());
-    service();
+    host_.sleep(reason, latest, next_tick_time());
+    catch_up();
 }
 
-// A poll that finds nothing only puts the program to sleep when nothing else has
-// happened since its previous empty poll: a loop that draws between polls keeps
-// running, a loop that only polls sleeps until input or the next tick.
-void Machine::poll_found_nothing() {
-    if (in_tick_) return;
-    if (progress() == activity_at_empty_poll_) sleep(SleepReason::waiting_for_input);
-    activity_at_empty_poll_ = progress();
+// How far a spinning program's clock may be moved on without it seeing anything
+// different: the program is then where it would be after whole strides of its loop,
+// each call costing its time, and still before the next tick, so the tick falls on
+// the same call of the same pass as if it had spun through them all.
+MachineTime Machine::latest_unseen(unsigned pass_calls, unsigned stride_passes) const {
+    const MachineTime cost = host_.service_cost();
+    const MachineTime tick = next_tick_time();
+    if (cost == 0 || tick <= now_) return now_;
+    const uint64_t calls_to_tick = (tick - now_ + cost - 1) / cost;  // the tick falls on the last of these
+    const uint64_t stride = uint64_t(pass_calls) * stride_passes;
+    return now_ + (calls_to_tick - 1) / stride * stride * cost;
 }
 
+// A program that polls and only ever sees the same results, while nothing else
+// happens, is spinning: it idles here. A loop that draws between its polls, or whose
+// polls see something new, keeps running.
+bool Machine::polled(uint64_t result) {
+    if (in_tick_) return false;
+    const unsigned pass_calls = idle_loop_.observe(result, progress());
+    if (pass_calls == 0) return false;
+    idle(SleepReason::waiting_for_input, latest_unseen(pass_calls, passes_per_stride));
+    return true;
+}
+
+// The BIOS's own wait loop is one call a pass.
 void Machine::wait_for_input() {
     if (in_tick_) return;
-    sleep(SleepReason::waiting_for_input);
+    idle(SleepReason::waiting_for_input, latest_unseen(1, 1));
 }
 
+// HLT: the processor stops until the next interrupt, a tick or input.
 void Machine::halt() {
     if (in_tick_) return;
-    sleep(SleepReason::waiting_for_clock);
-    activity_at_empty_poll_ = ~uint64_t{0};
+    const uint64_t ticks_before = ticks_;
+    service();
+    if (ticks_ != ticks_before) return;
+    idle(SleepReason::waiting_for_clock, next_tick_time());
 }
 
 }  // namespace machine

@@ -1,6 +1,6 @@
 // machine.h: the emulated PC as a whole. It owns the devices, keeps the clock,
-// delivers timer ticks and input at its service points, and puts the program to
-// sleep whenever it polls and finds nothing new. It knows nothing of the program
+// delivers timer ticks and input at its service points, and lets the program sleep
+// whenever it is only spinning, without it ever seeing a difference. It knows nothing of the program
 // except its entry point.
 #pragma once
 
@@ -13,6 +13,7 @@
 #include "machine/config.h"
 #include "machine/dos/dos.h"
 #include "machine/host.h"
+#include "machine/idle_loop.h"
 #include "machine/interrupt_table.h"
 #include "machine/keyboard.h"
 #include "machine/mouse.h"
@@ -30,6 +31,9 @@ struct ProgramExit {
     int status = 0;
 };
 
+// The exit status of a program that ended by an exception it did not catch.
+constexpr int program_fault_status = 70;
+
 class Machine {
 public:
     Machine(const MachineConfig& config, Host& host);
@@ -42,8 +46,9 @@ public:
     // Makes this the machine the seam talks to without running a program (tests, tools).
     void make_current();
 
-    // Boots the program on the calling thread; returns its exit status, or -1 when
-    // the host stopped it.
+    // Boots the program on the calling thread; returns its exit status, -1 when the
+    // host stopped it, or program_fault_status (with a message on stderr) when an
+    // exception escaped the program.
     int run(ProgramEntry entry, const std::vector<std::string>& arguments);
 
     const MachineConfig& config() const { return config_; }
@@ -57,11 +62,15 @@ public:
     InterruptTable& interrupts() { return interrupts_; }
 
     // Service points, called by the seam.
-    void service();          // input in, due ticks delivered, display published
-    void poll_found_nothing();  // a keyboard or mouse poll that saw nothing new
-    void halt();             // sleep until the next interrupt
+    void service();          // the call's time, input in, due ticks delivered, display published
+    // A poll returned `result` (the kind of call in the top byte). When the program is
+    // only spinning, the machine idles here; true when it did, so the caller looks
+    // again at what may have arrived meanwhile.
+    bool polled(uint64_t result);
+    void halt();             // until the next interrupt
     void wait_for_input();   // a blocking BIOS call with nothing to return yet
     void note_activity() { ++activity_; }
+    void program_ending() { host_.program_ending(); }
 
     MachineTime time() const { return now_; }
     uint64_t ticks_delivered() const { return ticks_; }
@@ -75,9 +84,11 @@ private:
     void boot();
     void take_input();
     void deliver_due_ticks();
+    void catch_up();  // input, due ticks and display, without the time of a call
     void publish_display(bool force);
-    void sleep(SleepReason reason);
-    uint64_t progress() const { return activity_ + video_.version(); }
+    void idle(SleepReason reason, MachineTime latest);
+    MachineTime latest_unseen(unsigned pass_calls, unsigned stride_passes) const;
+    uint64_t progress() const { return activity_ + video_.version() + ticks_; }
 
     MachineConfig config_;
     Host& host_;
@@ -94,7 +105,7 @@ private:
     uint64_t ticks_ = 0;
     bool in_tick_ = false;
     uint64_t activity_ = 0;
-    uint64_t activity_at_empty_poll_ = ~uint64_t{0};
+    IdleLoop idle_loop_;
     uint64_t published_version_ = 0;
     MachineTime published_at_ = 0;
     bool close_requested_ = false;

@@ -16,7 +16,6 @@ void Mouse::reset() {
     y_max_ = uint16_t(y_range() - 1);
     x_ = uint16_t(x_range() / 2);
     y_ = uint16_t(y_range() / 2);
-    last_read_ = {0xFFFF, 0xFFFF, 0xFFFF};
     ++version_;
 }
 
@@ -29,10 +28,11 @@ Mouse::Status Mouse::read() {
     if (!video_.hercules_graphics() && (mode <= 3 || mode == 7)) x &= ~7;
     uint16_t y = y_;
     if (!video_.hercules_graphics() && (mode <= 3 || mode == 7)) y &= ~7;
-    const Status status{buttons_, x, y};
-    last_read_repeated_ = status == last_read_;
-    last_read_ = status;
-    return status;
+    const uint8_t unseen_presses = pressed_since_read_ & ~shown_buttons_ & ~buttons_;
+    const uint8_t unseen_releases = released_since_read_ & shown_buttons_ & buttons_;
+    shown_buttons_ = uint8_t((buttons_ | unseen_presses) & ~unseen_releases);
+    pressed_since_read_ = released_since_read_ = 0;
+    return {shown_buttons_, x, y};
 }
 
 void Mouse::set_horizontal_limits(uint16_t minimum, uint16_t maximum) {
@@ -59,8 +59,11 @@ void Mouse::move_to(uint16_t x, uint16_t y) {
 }
 
 void Mouse::set_buttons(uint8_t mask) {
+    mask &= 0x07;
     if (mask == buttons_) return;
-    buttons_ = mask & 0x07;
+    pressed_since_read_ |= mask & ~buttons_;
+    released_since_read_ |= buttons_ & ~mask;
+    buttons_ = mask;
     reads_of_current_buttons_ = 0;
     ++version_;
 }

@@ -23,9 +23,10 @@ public:
     void reset();
     void show() { if (visible_counter_ < 0) ++visible_counter_; ++version_; }
     void hide() { --visible_counter_; ++version_; }
-    Status read();  // the program reads the status
-    // Whether the last read returned exactly what the read before it did.
-    bool last_read_repeated() const { return last_read_repeated_; }
+    // The program reads the status. A press released again before this read is shown
+    // as held, and a release pressed again as released, once each: no click between
+    // two reads is lost.
+    Status read();
     void set_horizontal_limits(uint16_t minimum, uint16_t maximum);
     void set_vertical_limits(uint16_t minimum, uint16_t maximum);
 
@@ -53,8 +54,9 @@ private:
     uint8_t buttons_ = 0;
     uint64_t reads_of_current_buttons_ = 0;
     uint64_t version_ = 0;
-    Status last_read_{0xFFFF, 0xFFFF, 0xFFFF};
-    bool last_read_repeated_ = false;
+    uint8_t shown_buttons_ = 0;        // what the last read showed
+    uint8_t pressed_since_read_ = 0;   // went down since the last read
+    uint8_t released_since_read_ = 0;  // went up since the last read
 };
 
 }  // namespace machine

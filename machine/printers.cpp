@@ -2,9 +2,7 @@
 // is switched off: every byte times out.
 #include "machine/printers.h"
 
-#include <csignal>
-#include <ctime>
-#include <optional>
+#include <chrono>
 
 #include "pc/system_bios.h"
 
@@ -15,42 +13,17 @@ constexpr uint8_t ready = bits::not_busy | bits::selected;
 constexpr uint8_t time_out = bits::time_out;
 constexpr uint8_t io_error = bits::io_error;
 
-// A print command that ends without reading all it was sent must not end the whole
-// machine with SIGPIPE: while this lives the signal is held back on this thread, so
-// the write just fails (an I/O error of the printer), and a SIGPIPE the write raised
-// is taken back before the signal is let through again.
-class HoldBrokenPipe {
-public:
-    HoldBrokenPipe() {
-        sigemptyset(&pipe_);
-        sigaddset(&pipe_, SIGPIPE);
-        pthread_sigmask(SIG_BLOCK, &pipe_, &before_);
-    }
-    ~HoldBrokenPipe() {
-        const timespec no_wait{0, 0};
-        while (sigtimedwait(&pipe_, nullptr, &no_wait) == SIGPIPE) {}
-        pthread_sigmask(SIG_SETMASK, &before_, nullptr);
-    }
-    HoldBrokenPipe(const HoldBrokenPipe&) = delete;
-    HoldBrokenPipe& operator=(const HoldBrokenPipe&) = delete;
-
-private:
-    sigset_t pipe_{};
-    sigset_t before_{};
-};
+// How long the BIOS waits for a busy printer before it reports a time-out, and
+// how long the end of the run waits for print commands to finish.
+constexpr std::chrono::milliseconds patience{500};
+constexpr std::chrono::milliseconds exit_grace{1000};
 
 }  // namespace
 
 Printers::~Printers() {
-    for (auto& port : ports_) {
-        if (!port.sink) continue;
-        if (port.is_pipe) {
-            const HoldBrokenPipe hold;
-            pclose(port.sink);
-        } else {
-            std::fclose(port.sink);
-        }
-    }
+    const auto deadline = std::chrono::steady_clock::now() + exit_grace;
+    for (auto& port : ports_)
+        if (port.sink) port.sink->finish(deadline);
 }
 
 bool Printers::open(uint8_t number) {
@@ -58,13 +31,9 @@ bool Printers::open(uint8_t number) {
     if (port.sink) return true;
     if (port.failed) return false;
     const PrinterConfig& config = config_[number];
-    if (config.target == PrinterConfig::Target::file) {
-        port.sink = std::fopen(config.destination.c_str(), "ab");
-    } else if (config.target == PrinterConfig::Target::command) {
-        // The command line is the machine owner's own configuration, never the program's.
-        port.sink = popen(config.destination.c_str(), "w");
-        port.is_pipe = true;
-    }
+    if (config.target == PrinterConfig::Target::file) port.sink = platform::PrintSink::open_file(config.destination);
+    else if (config.target == PrinterConfig::Target::command)
+        port.sink = platform::PrintSink::start_command(config.destination);
     port.failed = port.sink == nullptr;
     return !port.failed;
 }
@@ -84,11 +53,12 @@ uint8_t Printers::print(uint8_t number, uint8_t character) {
     if (const uint8_t status = fault(number)) return status;
     if (!open(number)) return io_error;
     Port& port = ports_[number];
-    std::optional<HoldBrokenPipe> hold;
-    if (port.is_pipe) hold.emplace();
-    if (std::fputc(character, port.sink) == EOF) return io_error;
+    switch (port.sink->put(character, patience)) {
+        case platform::PutResult::taken: break;
+        case platform::PutResult::busy: return time_out;  // a printer that takes nothing
+        case platform::PutResult::broken: return io_error;
+    }
     ++port.printed;
-    if (character == 0x0C && std::fflush(port.sink) == EOF) return io_error;
     return ready;
 }
 

@@ -3,15 +3,18 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
+#include <memory>
 
 #include "machine/config.h"
+#include "machine/platform/print_sink.h"
 
 namespace machine {
 
 class Printers {
 public:
     explicit Printers(const std::array<PrinterConfig, 3>& config) : config_(config) {}
+    // Print commands still running get a short grace, together, and are then left
+    // to finish on their own.
     ~Printers();
     Printers(const Printers&) = delete;
     Printers& operator=(const Printers&) = delete;
@@ -21,8 +24,7 @@ public:
 
 private:
     struct Port {
-        std::FILE* sink = nullptr;
-        bool is_pipe = false;
+        std::unique_ptr<platform::PrintSink> sink;
         bool failed = false;
         uint32_t printed = 0;
         uint32_t faults_shown = 0;

@@ -19,6 +19,13 @@ using Handle = uint16_t;
 // Files.
 std::optional<Handle> open_for_reading(std::string_view path);  // 3Dh, binary
 std::optional<Handle> create(std::string_view path);            // 3Ch, normal attributes
+// 5Ah: a new file of a name nothing in `directory` has ("" or "C:" for the current
+// directory of a drive, "C:\GAMES\" for another), and its full path.
+struct TemporaryFile {
+    Handle handle;
+    std::string path;
+};
+std::optional<TemporaryFile> create_temporary(std::string_view directory);
 uint16_t read(Handle handle, std::span<uint8_t> buffer);        // 3Fh: bytes read, 0 at the end or on failure
 uint16_t read_far(Handle handle, FarPtr buffer, uint16_t bytes);
 uint16_t write(Handle handle, std::span<const uint8_t> data);   // 40h: bytes written

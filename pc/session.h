@@ -8,4 +8,10 @@ namespace pc {
 // Thrown once per run.
 struct CloseRequested {};
 
+// The program has begun its way out, its quit confirmed or its window closed: what
+// it still draws and waits for (giving back the DOS screen) is for nobody's eyes
+// where no DOS screen lies behind, so a host may take the picture away now and let
+// those waits pass at once. Nothing the program sees changes.
+void program_ending();
+
 }  // namespace pc

@@ -14,8 +14,6 @@ pc::FarPtr load_documentation(uint32_t& size);
 [[nodiscard]] bool view_documentation();
 [[nodiscard]] bool print_documentation();
 
-// -1 until a port is chosen, then 0-2 (LPT1-LPT3) for the rest of the run.
-extern int16_t printer_port;
 // Sends `count` bytes to BIOS printer port `port`; sets `flag` to 1 when the printer
 // fails; stops early, without error, when Esc is pressed.
 void print_text(uint32_t count, int port, const uint8_t* text, uint16_t& flag);

@@ -6,6 +6,7 @@
 #include "ui/dos_helpers.h"
 #include "ui/message_box.h"
 #include "ui/timer.h"
+#include "ui/ui_state.h"
 
 namespace services {
 namespace {
@@ -22,15 +23,15 @@ pc::FarPtr report_disk_error() {
 
 pc::FarPtr load_documentation(uint32_t& size) {
     size = 0;
-    ui::critical_error_flag = 0;
+    ui::state.critical_error_flag = 0;
     if (!pc::dos::exists(documentation_file_name)) {
         ui::message_box(missing_documentation, data::oops_button);
         return {};
     }
-    if (ui::critical_error_flag) return report_disk_error();
+    if (ui::state.critical_error_flag) return report_disk_error();
     const auto handle = pc::dos::open_for_reading(documentation_file_name);
     if (!handle) return report_disk_error();
-    if (ui::critical_error_flag) {
+    if (ui::state.critical_error_flag) {
         pc::dos::close(*handle);
         return report_disk_error();
     }
@@ -47,7 +48,7 @@ pc::FarPtr load_documentation(uint32_t& size) {
     }
     const uint16_t got = pc::dos::read_far(*handle, block, uint16_t(wanted));
     pc::dos::close(*handle);
-    if (ui::critical_error_flag) {
+    if (ui::state.critical_error_flag) {
         ui::dos_free(block);
         return report_disk_error();
     }

@@ -3,15 +3,16 @@
 #include "data/messages.h"
 #include "pc/system_bios.h"
 #include "services/documentation.h"
+#include "services/services_state.h"
 #include "ui/dos_helpers.h"
 #include "ui/input.h"
 #include "ui/message_box.h"
 #include "ui/screen.h"
 #include "ui/timer.h"
+#include "ui/ui_state.h"
 
 namespace services {
 
-int16_t printer_port = -1;
 
 namespace {
 
@@ -22,12 +23,12 @@ constexpr uint8_t page_eject[] = {0x0D, 0x0A, 0x0C};
 constexpr int cancel_button = 4;
 
 void show_progress_screen() {
-    ui::fill_backdrop(ui::work_image, 0x4C);
-    ui::draw_shadow_box(20, 9, 40, 6, 0x7E, &ui::work_image);
-    ui::put_text(28, 11, 0x7F, "Printing Tangloo", &ui::work_image);
-    ui::put_text(30, 12, 0x7F, "Documentation ....", &ui::work_image);
+    ui::fill_backdrop(ui::state.work_image, 0x4C);
+    ui::draw_shadow_box(20, 9, 40, 6, 0x7E, &ui::state.work_image);
+    ui::put_text(28, 11, 0x7F, "Printing Tangloo", &ui::state.work_image);
+    ui::put_text(30, 12, 0x7F, "Documentation ....", &ui::state.work_image);
     ui::mouse_hide();
-    ui::present_screen(ui::work_image);
+    ui::present_screen(ui::state.work_image);
     ui::mouse_show();
 }
 
@@ -63,17 +64,17 @@ bool print_documentation() {
     uint32_t size = 0;
     const pc::FarPtr block = load_documentation(size);
     if (block.is_null()) return false;
-    int port = printer_port;
+    int port = state.printer_port;
     if (port < 0) port = ui::message_box(data::which_printer_port, data::printer_port_buttons) - 1;
     if (port < 0 || port >= cancel_button - 1) {
         ui::dos_free(block);
         return false;
     }
     show_progress_screen();
-    printer_port = int16_t(port);
-    ui::critical_error_flag = 0;
-    if (const uint8_t* text = ui::far_bytes(block, size)) print_text(size, port, text, ui::critical_error_flag);
-    if (ui::critical_error_flag) ui::message_box(data::printer_error, data::oops_button);
+    state.printer_port = int16_t(port);
+    ui::state.critical_error_flag = 0;
+    if (const uint8_t* text = ui::far_bytes(block, size)) print_text(size, port, text, ui::state.critical_error_flag);
+    if (ui::state.critical_error_flag) ui::message_box(data::printer_error, data::oops_button);
     ui::dos_free(block);
     return true;
 }

@@ -9,6 +9,7 @@
 #include "ui/input.h"
 #include "ui/screen.h"
 #include "ui/timer.h"
+#include "ui/ui_state.h"
 
 namespace services {
 namespace {
@@ -42,11 +43,11 @@ constexpr StatusButton status_buttons[] = {
     {5, 12, PagerAction::quit, 0},
 };
 
-// The button under the pointer in `ui::mouse` while exactly the left button is held.
+// The button under the pointer in `ui::state.mouse` while exactly the left button is held.
 const StatusButton* held_status_button() {
-    if (ui::mouse.buttons != ui::button_left || ui::mouse.row != status_row) return nullptr;
+    if (ui::state.mouse.buttons != ui::button_left || ui::state.mouse.row != status_row) return nullptr;
     for (const StatusButton& button : status_buttons)
-        if (ui::mouse.column >= button.first_column && ui::mouse.column <= button.last_column) return &button;
+        if (ui::state.mouse.column >= button.first_column && ui::state.mouse.column <= button.last_column) return &button;
     return nullptr;
 }
 
@@ -77,9 +78,9 @@ void pause_after_button(int ticks) {
 }
 
 void show_page(std::span<const uint8_t> text, int top) {
-    draw_page(text, top, ui::work_image);
+    draw_page(text, top, ui::state.work_image);
     ui::mouse_hide();
-    ui::restore_screen(ui::work_image);
+    ui::restore_screen(ui::state.work_image);
     ui::mouse_show();
 }
 

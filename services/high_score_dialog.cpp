@@ -4,8 +4,10 @@
 
 #include "services/high_score_table.h"
 #include "services/high_scores.h"
+#include "services/services_state.h"
 #include "ui/input.h"
 #include "ui/screen.h"
+#include "ui/ui_state.h"
 
 namespace services {
 namespace {
@@ -20,8 +22,8 @@ constexpr int typed_characters = 19;  // the twentieth stays blank
 
 bool ok_button_held() {
     ui::read_mouse_state();
-    return ui::mouse.buttons == ui::button_left && ui::mouse.column >= ok_column &&
-           ui::mouse.column < ok_column + ok_width && ui::mouse.row >= ok_row && ui::mouse.row < ok_row + ok_height;
+    return ui::state.mouse.buttons == ui::button_left && ui::state.mouse.column >= ok_column &&
+           ui::state.mouse.column < ok_column + ok_width && ui::state.mouse.row >= ok_row && ui::state.mouse.row < ok_row + ok_height;
 }
 
 void press_ok_button() {
@@ -43,7 +45,7 @@ void draw_table(const char* title, int game) {
     ui::draw_shadow_box(box_column, box_row, box_width, box_height, box_attribute, nullptr);
     ui::put_text(39 - int(std::strlen(title)) / 2, title_row, title_attribute, title, nullptr);
     for (int s = 0; s < entries_per_game; ++s) {
-        const HighScoreEntry& entry = high_score_table[size_t(game * entries_per_game + s)];
+        const HighScoreEntry& entry = state.high_score_table[size_t(game * entries_per_game + s)];
         const int row = first_entry_row + s;
         const char place[3] = {char('1' + s), '.', '\0'};
         ui::put_text(place_column, row, box_attribute, place, nullptr);
@@ -116,21 +118,21 @@ void show_high_scores(const char* title, int game, bool is_new, uint16_t score) 
     if (!title) title = "";
     int place = 0;
     if (is_new) {
-        const int slot = qualifying_slot(high_score_table, game, score);
+        const int slot = qualifying_slot(state.high_score_table, game, score);
         if (slot >= 0) {
-            insert_score(high_score_table, game, slot, score);
+            insert_score(state.high_score_table, game, slot, score);
             place = slot + 1;
         }
     }
     const ui::KeepButtonBackground keep;  // the pressed Ok goes with the screen put back
     ui::mouse_hide();
-    ui::save_screen(ui::popup_image);
+    ui::save_screen(ui::state.popup_image);
     draw_table(title, game);
     ui::mouse_show();
     if (place == 0) wait_for_ok();
-    else enter_name(high_score_table[size_t(game * entries_per_game + place - 1)], first_entry_row + place - 1);
+    else enter_name(state.high_score_table[size_t(game * entries_per_game + place - 1)], first_entry_row + place - 1);
     ui::mouse_hide();
-    ui::restore_screen(ui::popup_image);
+    ui::restore_screen(ui::state.popup_image);
     ui::mouse_show();
 }
 

@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include "services/high_scores.h"
+#include "services/services_state.h"
 
 namespace services {
 
-HighScoreTable high_score_table = built_in_high_scores();
 
 bool lower_is_better(int game) { return game == game_jigsaw || game == game_scramblet || game == game_nudgeboard; }
 
@@ -42,6 +42,6 @@ void insert_score(HighScoreTable& table, int game, int slot, uint16_t score) {
     entry.name[name_length] = '\0';
 }
 
-bool score_qualifies(int game, uint16_t score) { return qualifying_slot(high_score_table, game, score) >= 0; }
+bool score_qualifies(int game, uint16_t score) { return qualifying_slot(state.high_score_table, game, score) >= 0; }
 
 }  // namespace services

@@ -20,7 +20,6 @@ struct HighScoreEntry {
 
 // Entry 5 * game + s is game's place s + 1, best first.
 using HighScoreTable = std::array<HighScoreEntry, high_score_entries>;
-extern HighScoreTable high_score_table;
 
 // Jigsaw, Scramblet and Nudgeboard count elapsed ticks: less is better.
 bool lower_is_better(int game);

@@ -6,7 +6,10 @@
 
 #include "pc/dos.h"
 #include "services/high_scores.h"
+#include "services/services_state.h"
+#include "services/whole_file_save.h"
 #include "ui/timer.h"
+#include "ui/ui_state.h"
 
 namespace services {
 
@@ -35,10 +38,10 @@ HighScoreTable read_high_scores(const HighScoreTable& table, std::span<const uin
 }
 
 void load_high_scores() {
-    ui::critical_error_flag = 0;
+    ui::state.critical_error_flag = 0;
     const auto handle = pc::dos::open_for_reading(hiscores_file_name);
     if (!handle) return;
-    if (ui::critical_error_flag) {
+    if (ui::state.critical_error_flag) {
         pc::dos::close(*handle);
         return;
     }
@@ -47,21 +50,17 @@ void load_high_scores() {
     size_t got = 0;
     while (got < bytes.size()) {
         const uint16_t chunk = pc::dos::read(*handle, std::span(bytes).subspan(got));
-        if (chunk == 0 || ui::critical_error_flag) break;
+        if (chunk == 0 || ui::state.critical_error_flag) break;
         got += chunk;
     }
     pc::dos::close(*handle);
-    high_score_table = read_high_scores(high_score_table, std::span(bytes).first(got));
+    state.high_score_table = read_high_scores(state.high_score_table, std::span(bytes).first(got));
 }
 
 void save_high_scores() {
-    ui::critical_error_flag = 0;
-    const auto bytes = encode_high_scores(high_score_table);
-    const auto handle = pc::dos::create(hiscores_new_file_name);
-    if (!handle) return;
-    bool written = ui::critical_error_flag == 0 && pc::dos::write(*handle, bytes) == bytes.size();
-    written = pc::dos::close(*handle) && written && ui::critical_error_flag == 0;
-    if (!written || !pc::dos::replace(hiscores_new_file_name, hiscores_file_name)) pc::dos::remove(hiscores_new_file_name);
+    ui::state.critical_error_flag = 0;
+    const auto bytes = encode_high_scores(state.high_score_table);
+    save_whole_file(hiscores_file_name, [&](const WriteBytes& write) { return write(bytes); }, hiscores_new_file_name);
 }
 
 }  // namespace services

@@ -2,19 +2,17 @@
 #include "services/random.h"
 
 #include "pc/clock.h"
+#include "services/services_state.h"
 
 namespace services {
-namespace {
-uint32_t state = 1;
-}  // namespace
 
-void seed_random(uint16_t seed) { state = seed; }
+void seed_random(uint16_t seed) { state.random_state = seed; }
 
 void seed_random_from_clock() { seed_random(uint16_t(pc::milliseconds_since_start())); }
 
 uint16_t rand15() {
-    state = state * 214013u + 2531011u;
-    return uint16_t((state >> 16) & 0x7FFF);
+    state.random_state = state.random_state * 214013u + 2531011u;
+    return uint16_t((state.random_state >> 16) & 0x7FFF);
 }
 
 uint16_t random_below(uint16_t limit) {

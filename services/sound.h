@@ -5,12 +5,10 @@
 
 namespace services {
 
-// 1 at start-up; the main menu's sound item toggles it. Tunes play only while it is 1.
-extern uint16_t sound_on;
+// The four tunes, in the order of the tune table.
+enum class Tune : uint8_t { solved = 0, failed = 1, buzz = 2, start = 3 };
 
-enum Tune : int { TUNE_SOLVED = 0, TUNE_FAILED = 1, TUNE_BUZZ = 2, TUNE_START = 3 };
-
-void play_tune(int tune);             // returns at once; the tune plays in the background
+void play_tune(Tune tune);            // returns at once; the tune plays in the background
 void stop_sound();                    // stops a tune and silences the speaker
 void start_tone(uint16_t divisor);    // sounds until stop_sound, whatever sound_on says
 void install_tune_player();           // hooks the player on the timer tick

@@ -2,56 +2,49 @@
 // interrupt 1Ch while the program goes on with its work.
 #include "data/tunes.h"
 #include "pc/interrupts.h"
+#include "services/services_state.h"
 #include "services/sound.h"
 #include "services/speaker.h"
 
 namespace services {
 
-uint16_t sound_on = 1;
-
 namespace {
-
-// Shared with the tick routine; play_tune and stop_sound write notes_left first so
-// the routine leaves the speaker alone while they change the rest.
-uint16_t notes_left = 0;
-uint8_t ticks_left = 0;
-uint16_t next_note_offset = 0;
-pc::FarPtr previous_tick_vector{};
 
 uint16_t table_word(size_t offset) { return uint16_t(data::tune_table[offset] | (data::tune_table[offset + 1] << 8)); }
 
 void step_tune(pc::InterruptFrame& frame) {
-    if (notes_left != 0) {
-        if (ticks_left > 0) {
-            ticks_left = uint8_t(ticks_left - 1);
-        } else if (next_note_offset + data::tune_note_bytes <= data::tune_table_bytes) {
-            const uint16_t divisor = table_word(next_note_offset);
-            const uint8_t duration = data::tune_table[next_note_offset + 2];
+    if (state.notes_left != 0) {
+        if (state.ticks_left > 0) {
+            state.ticks_left = uint8_t(state.ticks_left - 1);
+        } else if (state.next_note_offset + data::tune_note_bytes <= data::tune_table_bytes) {
+            const uint16_t divisor = table_word(state.next_note_offset);
+            const uint8_t duration = data::tune_table[state.next_note_offset + 2];
             if (divisor != 0) speaker_tone(divisor);
             else speaker_off();
-            ticks_left = uint8_t(duration - 1);
-            notes_left = uint16_t(notes_left - 1);
-            next_note_offset = uint16_t(next_note_offset + data::tune_note_bytes);
+            state.ticks_left = uint8_t(duration - 1);
+            state.notes_left = uint16_t(state.notes_left - 1);
+            state.next_note_offset = uint16_t(state.next_note_offset + data::tune_note_bytes);
         } else {
-            notes_left = 0;  // a count running past the table's end
+            state.notes_left = 0;  // a count running past the table's end
         }
     }
-    pc::call_far(previous_tick_vector, frame);
+    pc::call_far(state.previous_tick_vector, frame);
 }
 
 }  // namespace
 
-void play_tune(int tune) {
-    if (!sound_on || tune < 0 || tune >= int(data::tune_count)) return;
+void play_tune(Tune tune) {
+    const auto index = size_t(tune);
+    if (!state.sound_on || index >= data::tune_count) return;
     stop_sound();
-    const uint16_t start = table_word(size_t(2 * tune));
-    next_note_offset = uint16_t(start + 2);
-    ticks_left = 0;
-    notes_left = table_word(start);
+    const uint16_t start = table_word(2 * index);
+    state.next_note_offset = uint16_t(start + 2);
+    state.ticks_left = 0;
+    state.notes_left = table_word(start);
 }
 
 void stop_sound() {
-    notes_left = 0;
+    state.notes_left = 0;
     speaker_off();
 }
 
@@ -61,7 +54,7 @@ void install_tune_player() {
     const pc::FarPtr player = pc::routine_address(step_tune);
     const pc::FarPtr current = pc::get_vector(pc::vector::user_timer_tick);
     if (current == player) return;  // chaining to itself would never end
-    previous_tick_vector = current;
+    state.previous_tick_vector = current;
     pc::set_vector(pc::vector::user_timer_tick, player);
 }
 

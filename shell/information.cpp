@@ -6,6 +6,7 @@
 #include "shell/shell_state.h"
 #include "ui/input.h"
 #include "ui/screen.h"
+#include "ui/ui_state.h"
 
 namespace shell {
 namespace {
@@ -33,23 +34,23 @@ constexpr std::array<const char*, 17> information_lines = {
 }  // namespace
 
 void show_program_information() {
-    ui::fill_backdrop(ui::work_image, 0x4C);
-    ui::draw_shadow_box(3, 1, 74, 23, 0x1E, &ui::work_image);
+    ui::fill_backdrop(ui::state.work_image, 0x4C);
+    ui::draw_shadow_box(3, 1, 74, 23, 0x1E, &ui::state.work_image);
     for (size_t i = 0; i < information_lines.size(); ++i) {
         const char* line = information_lines[i];
-        ui::put_text(39 - int(std::strlen(line)) / 2, 3 + int(i), 0x1F, line, &ui::work_image);
+        ui::put_text(39 - int(std::strlen(line)) / 2, 3 + int(i), 0x1F, line, &ui::state.work_image);
     }
-    ui::draw_double_box(36, 20, 8, 3, 0x1E, &ui::work_image);
-    ui::put_char(39, 21, 0x15, 'O', &ui::work_image);
-    ui::put_char(40, 21, 0x1F, 'k', &ui::work_image);
+    ui::draw_double_box(36, 20, 8, 3, 0x1E, &ui::state.work_image);
+    ui::put_char(39, 21, 0x15, 'O', &ui::state.work_image);
+    ui::put_char(40, 21, 0x1F, 'k', &ui::state.work_image);
     ui::mouse_hide();
-    ui::present_screen(ui::work_image);
+    ui::present_screen(ui::state.work_image);
     ui::mouse_show();
 
     for (;;) {
         ui::read_mouse_state();
-        if (ui::mouse.buttons & ui::button_left && ui::mouse.column >= 36 && ui::mouse.column <= 43 &&
-            ui::mouse.row >= 20 && ui::mouse.row <= 22) {
+        if (ui::state.mouse.buttons & ui::button_left && ui::state.mouse.column >= 36 && ui::state.mouse.column <= 43 &&
+            ui::state.mouse.row >= 20 && ui::state.mouse.row <= 22) {
             ui::mouse_hide();
             ui::invert_button(36, 8, 20);
             ui::mouse_show();

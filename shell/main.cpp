@@ -7,8 +7,6 @@
 
 namespace shell {
 
-int16_t adapter_choice = -1;
-
 int16_t adapter_from_argument(const char* argument) {
     if (!argument || !argument[0]) return -1;
     switch (ui::fold_upper(uint8_t(argument[0]))) {
@@ -22,8 +20,9 @@ int16_t adapter_from_argument(const char* argument) {
 }
 
 int program_main(int argc, char** argv) {
+    reset_program_state();
     start_up_board();
-    if (argc > 1) adapter_choice = adapter_from_argument(argv[1]);
+    if (argc > 1) state.adapter_choice = adapter_from_argument(argv[1]);
     select_video_adapter();
     try {
         start_up();

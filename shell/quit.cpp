@@ -1,6 +1,7 @@
 // quit.cpp: the quit question and the way out, which gives back the DOS screen,
 // cursor and directory as they were.
 #include "pc/dos.h"
+#include "pc/session.h"
 #include "services/high_scores.h"
 #include "services/sound.h"
 #include "shell/shell.h"
@@ -10,6 +11,7 @@
 #include "ui/quit_question.h"
 #include "ui/screen.h"
 #include "ui/timer.h"
+#include "ui/ui_state.h"
 
 namespace shell {
 
@@ -18,14 +20,15 @@ void confirm_quit() {
 }
 
 void shut_down() {
+    pc::program_ending();
     ui::mouse_hide();
     ui::remove_tick_counter();
     ui::set_cursor_shape(8, 8);
-    ui::set_cursor_position(start_cursor);
-    ui::restore_start_directory(start_directory);
+    ui::set_cursor_position(state.start_cursor);
+    ui::restore_start_directory(state.start_directory);
     services::stop_sound();
     services::save_high_scores();
-    ui::present_screen(ui::startup_image);
+    ui::present_screen(ui::state.startup_image);
     pc::dos::exit(0);
 }
 

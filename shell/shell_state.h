@@ -1,4 +1,4 @@
-// shell_state.h: what the shell keeps for the whole run.
+// shell_state.h: what the shell keeps for the whole run, and the spine's own steps.
 #pragma once
 
 #include <cstdint>
@@ -8,11 +8,19 @@
 
 namespace shell {
 
-// -1: detect the adapter; 0 Hercules, 1 CGA, 2 EGA, 3 Tandy, 4 VGA.
-extern int16_t adapter_choice;
-// Where the DOS cursor stood and which directory was current when the program started.
-extern ui::CursorPosition start_cursor;
-extern char start_directory[ui::start_directory_bytes];
+struct ShellState {
+    // -1: detect the adapter; 0 Hercules, 1 CGA, 2 EGA, 3 Tandy, 4 VGA.
+    int16_t adapter_choice = -1;
+    // Where the DOS cursor stood and which directory was current when the program started.
+    ui::CursorPosition start_cursor{};
+    char start_directory[ui::start_directory_bytes] = {};
+};
+
+extern ShellState state;
+
+// Every subsystem's state as it was when the program started: the shell's own, the
+// text-mode interface's, the services', the adapter layer's and every game's.
+void reset_program_state();
 
 // The adapter letter of the first argument, or -1.
 int16_t adapter_from_argument(const char* argument);

@@ -1,9 +1,9 @@
 // cursor.cpp: the text cursor through the BIOS, and the way back to text mode.
 #include "ui/cursor.h"
 
-#include "ui/text_mode.h"
 #include "pc/memory.h"
 #include "pc/video_bios.h"
+#include "ui/text_mode.h"
 
 namespace ui {
 

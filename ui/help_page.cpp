@@ -5,6 +5,7 @@
 #include "ui/input.h"
 #include "ui/message_box.h"
 #include "ui/screen.h"
+#include "ui/ui_state.h"
 
 namespace ui {
 namespace {
@@ -29,7 +30,7 @@ void show_help_page(int page) {
     if (page < 0 || page >= data::help_page_count) return;
     const KeepButtonBackground keep;  // the pressed Ok goes with the screen put back
     mouse_hide();
-    save_screen(popup_image);
+    save_screen(state.popup_image);
     const int n = shown_line_count(page);
     const int height = n + 5;
     const int top = std::max(0, 12 - height / 2);
@@ -46,8 +47,8 @@ void show_help_page(int page) {
 
     for (;;) {
         read_mouse_state();
-        if (mouse.buttons == button_left && mouse.column >= 36 && mouse.column <= 43 && mouse.row >= ok_row &&
-            mouse.row <= ok_row + 2) {
+        if (state.mouse.buttons == button_left && state.mouse.column >= 36 && state.mouse.column <= 43 && state.mouse.row >= ok_row &&
+            state.mouse.row <= ok_row + 2) {
             mouse_hide();
             invert_button(36, 8, ok_row);
             mouse_show();
@@ -59,7 +60,7 @@ void show_help_page(int page) {
         if (character == char_enter || character == 'O') break;
     }
     mouse_hide();
-    restore_screen(popup_image);
+    restore_screen(state.popup_image);
     mouse_show();
 }
 

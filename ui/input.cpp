@@ -5,10 +5,10 @@
 #include "pc/keyboard_bios.h"
 #include "pc/memory.h"
 #include "pc/mouse_driver.h"
+#include "ui/ui_state.h"
 
 namespace ui {
 
-MouseState mouse;
 
 uint16_t key_ready() { return pc::keyboard_bios::peek_key().value_or(0); }
 uint16_t read_key() { return pc::keyboard_bios::read_key(); }
@@ -68,6 +68,6 @@ void wait_mouse_release() {
     } while (buttons != 0);
 }
 
-void read_mouse_state() { mouse_read(mouse.column, mouse.row, mouse.buttons); }
+void read_mouse_state() { mouse_read(state.mouse.column, state.mouse.row, state.mouse.buttons); }
 
 }  // namespace ui

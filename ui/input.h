@@ -66,13 +66,12 @@ void mouse_read_scaled(int& x, int& y, int& buttons);
 void mouse_set_limits(int x_min, int x_max, int y_min, int y_max);  // driver coordinates
 void wait_mouse_release();
 
-// The copies of the pointer state the menus and dialogs share.
+// A copy of the pointer state.
 struct MouseState {
     int column = 0;
     int row = 0;
     int buttons = 0;
 };
-extern MouseState mouse;
-void read_mouse_state();  // mouse_read into `mouse`
+void read_mouse_state();  // mouse_read into state.mouse (ui_state.h)
 
 }  // namespace ui

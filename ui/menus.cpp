@@ -11,111 +11,84 @@
 #include "ui/bracket_text.h"
 #include "ui/input.h"
 #include "ui/screen.h"
+#include "ui/ui_state.h"
 
 namespace ui {
 
-int16_t menu_choice = 0;
-int16_t menu_current = 0;
-int16_t menu_item_count = 0;
-int16_t menu_bar_width = 0;
-int16_t menu_bar_column = 0;
-int16_t menu_first_row = 0;
-int16_t menu_ok_row = 0;
-
 namespace {
 
-// The writable menu-text block: the strings one after another, with their offsets.
-struct MenuTextBlock {
-    std::vector<char> bytes;
-    std::array<uint16_t, data::menu_string_count> offsets{};
-    MenuTextBlock() {
-        for (int i = 0; i < data::menu_string_count; ++i) {
-            offsets[size_t(i)] = uint16_t(bytes.size());
-            const char* text = data::initial_menu_texts[size_t(i)];
-            bytes.insert(bytes.end(), text, text + std::strlen(text) + 1);
-        }
-    }
-};
+bool has_ok_button() { return data::menu_table[size_t(state.menu_current)].has_ok_button != 0; }
 
-MenuTextBlock& text_block() {
-    static MenuTextBlock block;
-    return block;
-}
-
-std::array<uint8_t, 20> hotkeys{};
-
-bool has_ok_button() { return data::menu_table[size_t(menu_current)].has_ok_button != 0; }
-
-int item_row(int item) { return menu_first_row + item - 1; }
+int item_row(int item) { return state.menu_first_row + item - 1; }
 
 int item_with_hotkey(uint8_t character) {
-    for (int i = 1; i <= menu_item_count && i <= int(hotkeys.size()); ++i)
-        if (hotkeys[size_t(i - 1)] == character) return i;
+    for (int i = 1; i <= state.menu_item_count && i <= int(state.hotkeys.size()); ++i)
+        if (state.hotkeys[size_t(i - 1)] == character) return i;
     return 0;
 }
 
 void toggle_bar(int item) {
-    if (item > 0) toggle_background(menu_bar_column, item_row(item), menu_bar_width, 0x70, nullptr);
+    if (item > 0) toggle_background(state.menu_bar_column, item_row(item), state.menu_bar_width, 0x70, nullptr);
 }
 
 }  // namespace
 
-char* menu_text(int n) { return text_block().bytes.data() + text_block().offsets[size_t(n)]; }
+char* menu_text(int n) { return state.menu_texts.bytes.data() + state.menu_texts.offsets[size_t(n)]; }
 
 void draw_menu(int m) {
     const data::MenuEntry& entry = data::menu_table[size_t(m)];
     mouse_hide();
-    menu_current = int16_t(m);
-    menu_item_count = int16_t(entry.count - 1);
-    fill_backdrop(work_image, uint8_t(entry.backdrop));
+    state.menu_current = int16_t(m);
+    state.menu_item_count = int16_t(entry.count - 1);
+    fill_backdrop(state.work_image, uint8_t(entry.backdrop));
 
     const char* title = menu_text(entry.first);
     int widest = 0;
     for (int i = 1; i < entry.count; ++i) widest = std::max(widest, int(std::strlen(menu_text(entry.first + i))) - 2);
-    menu_bar_width = int16_t(2 + widest);
+    state.menu_bar_width = int16_t(2 + widest);
     const int title_length = int(std::strlen(title));
-    const int width = std::max(title_length + 4, menu_bar_width + 10);
+    const int width = std::max(title_length + 4, state.menu_bar_width + 10);
     const int height = entry.count + 6 + 3 * entry.has_ok_button;
     const int top = (24 - height) / 2;
     const int left = 40 - width / 2;
-    draw_shadow_box(left, top, width, height, 0x70, &work_image);
+    draw_shadow_box(left, top, width, height, 0x70, &state.work_image);
 
-    menu_bar_column = int16_t(40 - menu_bar_width / 2);
-    menu_first_row = int16_t(top + 5);
-    menu_ok_row = int16_t(top + height - 4);
-    draw_single_box(menu_bar_column - 1, top + 4, menu_bar_width + 2, menu_item_count + 2, 0x70, &work_image);
-    put_text(40 - title_length / 2, top + 2, 0x7E, title, &work_image);
+    state.menu_bar_column = int16_t(40 - state.menu_bar_width / 2);
+    state.menu_first_row = int16_t(top + 5);
+    state.menu_ok_row = int16_t(top + height - 4);
+    draw_single_box(state.menu_bar_column - 1, top + 4, state.menu_bar_width + 2, state.menu_item_count + 2, 0x70, &state.work_image);
+    put_text(40 - title_length / 2, top + 2, 0x7E, title, &state.work_image);
 
     if (entry.has_ok_button) {
-        draw_double_box(36, menu_ok_row, 8, 3, 0x7E, &work_image);
-        put_text(39, menu_ok_row + 1, 0x7F, "Ok", &work_image);
-        put_char(39, menu_ok_row + 1, 0x74, 'O', &work_image);
+        draw_double_box(36, state.menu_ok_row, 8, 3, 0x7E, &state.work_image);
+        put_text(39, state.menu_ok_row + 1, 0x7F, "Ok", &state.work_image);
+        put_char(39, state.menu_ok_row + 1, 0x74, 'O', &state.work_image);
     }
 
-    hotkeys.fill(0);
-    for (int i = 1; i <= menu_item_count; ++i) {
+    state.hotkeys.fill(0);
+    for (int i = 1; i <= state.menu_item_count; ++i) {
         const BracketText item = parse_bracket_text(menu_text(entry.first + i));
-        if (i <= int(hotkeys.size())) hotkeys[size_t(i - 1)] = fold_upper(item.hotkey);
-        const int column = menu_bar_column + 2;
-        put_text(column, item_row(i), 0x7F, item.shown.c_str(), &work_image);
-        if (item.hotkey_index >= 0) put_char(column + item.hotkey_index, item_row(i), 0x74, item.hotkey, &work_image);
+        if (i <= int(state.hotkeys.size())) state.hotkeys[size_t(i - 1)] = fold_upper(item.hotkey);
+        const int column = state.menu_bar_column + 2;
+        put_text(column, item_row(i), 0x7F, item.shown.c_str(), &state.work_image);
+        if (item.hotkey_index >= 0) put_char(column + item.hotkey_index, item_row(i), 0x74, item.hotkey, &state.work_image);
     }
-    if (menu_choice != 0) toggle_background(menu_bar_column, item_row(menu_choice), menu_bar_width, 0x70, &work_image);
+    if (state.menu_choice != 0) toggle_background(state.menu_bar_column, item_row(state.menu_choice), state.menu_bar_width, 0x70, &state.work_image);
     mouse_show();
 }
 
 void show_menu(int m) {
     draw_menu(m);
     mouse_hide();
-    present_screen(work_image);
+    present_screen(state.work_image);
     mouse_show();
 }
 
 void move_highlight(int item) {
     mouse_hide();
-    toggle_bar(menu_choice);
-    menu_choice = int16_t(item);
-    toggle_bar(menu_choice);
+    toggle_bar(state.menu_choice);
+    state.menu_choice = int16_t(item);
+    toggle_bar(state.menu_choice);
     mouse_show();
 }
 
@@ -123,18 +96,18 @@ void run_menu() {
     bool done = false;
     while (!done) {
         read_mouse_state();
-        if (mouse.buttons != 0) {
-            const bool on_items = mouse.column >= menu_bar_column && mouse.column < menu_bar_column + menu_bar_width &&
-                                  mouse.row >= menu_first_row && mouse.row < menu_first_row + menu_item_count;
+        if (state.mouse.buttons != 0) {
+            const bool on_items = state.mouse.column >= state.menu_bar_column && state.mouse.column < state.menu_bar_column + state.menu_bar_width &&
+                                  state.mouse.row >= state.menu_first_row && state.mouse.row < state.menu_first_row + state.menu_item_count;
             if (on_items) {
-                const int item = mouse.row - menu_first_row + 1;
-                if (mouse.buttons == button_right || item == menu_choice) done = true;
-                if (item != menu_choice) move_highlight(item);
+                const int item = state.mouse.row - state.menu_first_row + 1;
+                if (state.mouse.buttons == button_right || item == state.menu_choice) done = true;
+                if (item != state.menu_choice) move_highlight(item);
                 wait_mouse_release();
-            } else if (has_ok_button() && mouse.column >= 36 && mouse.column <= 43 && mouse.row >= menu_ok_row &&
-                       mouse.row <= menu_ok_row + 2) {
+            } else if (has_ok_button() && state.mouse.column >= 36 && state.mouse.column <= 43 && state.mouse.row >= state.menu_ok_row &&
+                       state.mouse.row <= state.menu_ok_row + 2) {
                 mouse_hide();
-                invert_button(36, 8, menu_ok_row);
+                invert_button(36, 8, state.menu_ok_row);
                 mouse_show();
                 done = true;
                 wait_mouse_release();
@@ -145,11 +118,11 @@ void run_menu() {
         if (key == 0) continue;
         read_key();
         if (is_up(key)) {
-            move_highlight(menu_choice <= 1 ? menu_item_count : menu_choice - 1);
+            move_highlight(state.menu_choice <= 1 ? state.menu_item_count : state.menu_choice - 1);
             continue;
         }
         if (is_down(key)) {
-            move_highlight(menu_choice == 0 || menu_choice >= menu_item_count ? 1 : menu_choice + 1);
+            move_highlight(state.menu_choice == 0 || state.menu_choice >= state.menu_item_count ? 1 : state.menu_choice + 1);
             continue;
         }
         uint8_t character = uint8_t(key);
@@ -159,34 +132,34 @@ void run_menu() {
         if (character == 'O' && has_ok_button()) {
             const int o_item = item_with_hotkey('O');
             if (o_item != 0) {
-                if (o_item != menu_choice) move_highlight(o_item);
+                if (o_item != state.menu_choice) move_highlight(o_item);
                 done = true;
                 continue;
             }
         }
-        if ((character == char_enter && menu_choice != 0) || (character == 'O' && has_ok_button())) {
+        if ((character == char_enter && state.menu_choice != 0) || (character == 'O' && has_ok_button())) {
             if (has_ok_button()) {
                 mouse_hide();
-                invert_button(36, 8, menu_ok_row);
+                invert_button(36, 8, state.menu_ok_row);
                 mouse_show();
             }
             done = true;
             continue;
         }
         if (character == char_escape && has_ok_button()) {
-            menu_choice = -1;
+            state.menu_choice = -1;
             done = true;
             continue;
         }
         if (const int item = item_with_hotkey(character)) {
-            if (item == menu_choice) done = true;
+            if (item == state.menu_choice) done = true;
             else move_highlight(item);
         }
     }
 }
 
 void release_ok_button() {
-    if ((read_cell(36, menu_ok_row) & 0x7000) == 0) invert_button(36, 8, menu_ok_row);
+    if ((read_cell(36, state.menu_ok_row) & 0x7000) == 0) invert_button(36, 8, state.menu_ok_row);
 }
 
 void set_item_mark(int m, int item, char mark) {
@@ -198,11 +171,11 @@ void show_colour_menu(int m, int count, int first_colour) {
     draw_menu(m);
     for (int k = 1; k <= count; ++k) {
         const int row = item_row(k);
-        for (int column = menu_bar_column + 6; column <= menu_bar_column + 7; ++column)
-            image_attribute(work_image, column, row) = uint8_t(0x70 | (first_colour + k - 1));
+        for (int column = state.menu_bar_column + 6; column <= state.menu_bar_column + 7; ++column)
+            image_attribute(state.work_image, column, row) = uint8_t(0x70 | (first_colour + k - 1));
     }
     mouse_hide();
-    present_screen(work_image);
+    present_screen(state.work_image);
     mouse_show();
 }
 
@@ -211,17 +184,17 @@ void patch_menu_item(int m, int item, int first, const char* characters, int cou
     char* text = menu_text(entry.first + item);
     const int length = int(std::strlen(text));
     for (int i = 0; i < count && first + i < length; ++i) text[first + i] = characters[i];
-    if (menu_current != m) return;
+    if (state.menu_current != m) return;
     // Characters after the "]" stand two columns left of their index in the string.
     const char* close = std::strchr(text, ']');
     const int close_index = close ? int(close - text) : -1;
     mouse_hide();
-    const bool highlighted = menu_choice == item;
+    const bool highlighted = state.menu_choice == item;
     if (highlighted) toggle_bar(item);
     for (int i = 0; i < count && first + i < length; ++i) {
         const int index = first + i;
         if (index <= close_index) continue;
-        put_char(menu_bar_column + 2 + index - 2, item_row(item), 0x7F, uint8_t(text[index]), nullptr);
+        put_char(state.menu_bar_column + 2 + index - 2, item_row(item), 0x7F, uint8_t(text[index]), nullptr);
     }
     if (highlighted) toggle_bar(item);
     mouse_show();

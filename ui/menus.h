@@ -6,18 +6,6 @@
 
 namespace ui {
 
-// The shared choice word: the highlighted item while a menu is shown (0 = none),
-// afterwards run_menu's result (1..n, 0 for Ok with nothing highlighted, -1 for Esc).
-extern int16_t menu_choice;
-
-// Layout of the menu drawn last.
-extern int16_t menu_current;
-extern int16_t menu_item_count;
-extern int16_t menu_bar_width;
-extern int16_t menu_bar_column;  // item text starts at menu_bar_column + 2
-extern int16_t menu_first_row;   // row of item 1
-extern int16_t menu_ok_row;      // top row of the Ok button
-
 // String n of the menu-text block, writable in place (same length).
 char* menu_text(int n);
 

@@ -8,6 +8,7 @@
 #include "ui/bracket_text.h"
 #include "ui/input.h"
 #include "ui/screen.h"
+#include "ui/ui_state.h"
 
 namespace ui {
 namespace {
@@ -47,7 +48,7 @@ int message_box(const char* text, const char* buttons) {
     const int height = int(lines.size()) + 6;
 
     mouse_hide();
-    save_screen(popup_image);
+    save_screen(state.popup_image);
     draw_shadow_box(40 - width / 2, 12 - height / 2, width, height, 0x4E, nullptr);
     for (size_t i = 0; i < lines.size(); ++i)
         put_text(40 - int(lines[i].size()) / 2, 14 - height / 2 + int(i), 0x4F, lines[i].c_str(), nullptr);
@@ -70,10 +71,10 @@ int message_box(const char* text, const char* buttons) {
     int chosen = 0;
     while (chosen == 0) {
         read_mouse_state();
-        if (mouse.buttons == button_left) {
+        if (state.mouse.buttons == button_left) {
             for (int j = 0; j < count; ++j) {
                 const Button& b = rects[size_t(j)];
-                if (mouse.column >= b.left && mouse.column <= b.right && mouse.row >= b.top && mouse.row <= b.bottom) {
+                if (state.mouse.column >= b.left && state.mouse.column <= b.right && state.mouse.row >= b.top && state.mouse.row <= b.bottom) {
                     chosen = j + 1;
                     mouse_hide();
                     invert_button(b.left, bw, r);
@@ -100,7 +101,7 @@ int message_box(const char* text, const char* buttons) {
         }
     }
     mouse_hide();
-    restore_screen(popup_image);
+    restore_screen(state.popup_image);
     mouse_show();
     return chosen;
 }

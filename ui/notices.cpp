@@ -4,6 +4,7 @@
 #include "data/messages.h"
 #include "ui/input.h"
 #include "ui/screen.h"
+#include "ui/ui_state.h"
 
 namespace ui {
 
@@ -16,7 +17,7 @@ void show_loading_notice() {
 
 void show_generating_box() {
     mouse_hide();
-    save_screen(popup_image);
+    save_screen(state.popup_image);
     draw_shadow_box(20, 10, 40, 5, 0x4F, nullptr);
     put_text(28, 12, 0x4F, data::generating_new_game, nullptr);
     mouse_show();

@@ -2,13 +2,11 @@
 #include "ui/screen.h"
 
 #include "pc/memory.h"
+#include "ui/ui_state.h"
 #include "ui/visible_screen.h"
 
 namespace ui {
 
-ScreenImage work_image;
-ScreenImage popup_image;
-ScreenImage startup_image;
 
 pc::FarPtr visible_page() {
     return pc::text_page(pc::peek8(pc::bda::video_mode), pc::peek16(pc::bda::page_offset));
@@ -101,23 +99,19 @@ void toggle_background(int column, int row, int width, uint8_t attribute, Screen
     }
 }
 
-namespace {
-uint8_t remembered_background = 0;  // of the button invert_button showed pressed last
-}  // namespace
-
-KeepButtonBackground::KeepButtonBackground() : kept_(remembered_background) {}
-KeepButtonBackground::~KeepButtonBackground() { remembered_background = kept_; }
+KeepButtonBackground::KeepButtonBackground() : kept_(state.remembered_background) {}
+KeepButtonBackground::~KeepButtonBackground() { state.remembered_background = kept_; }
 
 void invert_button(int column, int width, int row) {
     Cells cells(nullptr);
     const int first = row * screen_columns + column;
-    if (inside(first) && (cells.get(first, 1) & 0xF0) != 0) remembered_background = cells.get(first, 1) & 0xF0;
+    if (inside(first) && (cells.get(first, 1) & 0xF0) != 0) state.remembered_background = cells.get(first, 1) & 0xF0;
     for (int r = 0; r < 3; ++r) {
         for (int i = 0; i < width; ++i) {
             const int index = (row + r) * screen_columns + column + i;
             if (!inside(index)) continue;
             const uint8_t old = cells.get(index, 1);
-            cells.set(index, 1, (old & 0x70) ? uint8_t(old & 0x0F) : uint8_t((old & 0x0F) | remembered_background));
+            cells.set(index, 1, (old & 0x70) ? uint8_t(old & 0x0F) : uint8_t((old & 0x0F) | state.remembered_background));
         }
     }
 }

@@ -17,10 +17,6 @@ struct ScreenImage {
     std::array<uint8_t, screen_cells * 2> bytes{};
 };
 
-extern ScreenImage work_image;     // full screens are composed here, then presented
-extern ScreenImage popup_image;    // what a dialog covered
-extern ScreenImage startup_image;  // the DOS screen as it was at start-up
-
 // Drawing; target nullptr = the visible screen.
 void put_text(int column, int row, uint8_t attribute, const char* text, ScreenImage* target);
 void put_char(int column, int row, uint8_t attribute, uint8_t character, ScreenImage* target);

@@ -4,27 +4,20 @@
 #include "pc/cpu.h"
 #include "pc/interrupts.h"
 #include "pc/memory.h"
+#include "ui/ui_state.h"
 
 namespace ui {
 
-uint16_t tick_counter = 0;
-uint16_t critical_error_flag = 0;
-
 namespace {
 
-uint16_t* counted = nullptr;
-uint16_t* error_flag = nullptr;
-pc::FarPtr previous_tick_vector{};
-bool tick_vector_remembered = false;
-
 void count_tick(pc::InterruptFrame& frame) {
-    if (counted) ++*counted;
-    pc::call_far(previous_tick_vector, frame);
+    if (state.counted) ++*state.counted;
+    pc::call_far(state.previous_tick_vector, frame);
 }
 
 // DOS calls this instead of asking "Abort, Retry, Ignore": note it and carry on.
 void note_critical_error(pc::InterruptFrame& frame) {
-    if (error_flag) *error_flag = 1;
+    if (state.error_flag) *state.error_flag = 1;
     frame.al = 0;
 }
 
@@ -40,20 +33,20 @@ void wait_ticks(int ticks) {
 }
 
 void install_tick_counter(uint16_t& counter) {
-    counted = &counter;
-    previous_tick_vector = pc::get_vector(pc::vector::user_timer_tick);
-    tick_vector_remembered = true;
+    state.counted = &counter;
+    state.previous_tick_vector = pc::get_vector(pc::vector::user_timer_tick);
+    state.tick_vector_remembered = true;
     pc::set_vector(pc::vector::user_timer_tick, pc::routine_address(count_tick));
 }
 
 void remove_tick_counter() {
-    if (!tick_vector_remembered) return;
-    pc::set_vector(pc::vector::user_timer_tick, previous_tick_vector);
-    tick_vector_remembered = false;
+    if (!state.tick_vector_remembered) return;
+    pc::set_vector(pc::vector::user_timer_tick, state.previous_tick_vector);
+    state.tick_vector_remembered = false;
 }
 
 void install_critical_error_handler(uint16_t& flag) {
-    error_flag = &flag;
+    state.error_flag = &flag;
     pc::set_vector(pc::vector::critical_error, pc::routine_address(note_critical_error));
 }
 

@@ -6,12 +6,6 @@
 
 namespace ui {
 
-// Incremented on every timer tick (about 18.2 a second) once installed; games reset
-// and read it to time play.
-extern uint16_t tick_counter;
-// Set to 1 by the critical-error handler; cleared before a disk or printer operation.
-extern uint16_t critical_error_flag;
-
 void wait_next_tick();       // until the BIOS tick count changes once
 void wait_ticks(int ticks);  // that many changes
 

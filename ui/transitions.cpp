@@ -4,18 +4,14 @@
 
 #include "ui/screen.h"
 #include "ui/timer.h"
+#include "ui/ui_state.h"
 
 namespace ui {
 namespace {
 
-int effect_counter = 0;
-
-// The dissolve's own bit source (a 16-bit Galois LFSR), so that it never disturbs the
-// games' random numbers.
-uint16_t dissolve_bits = 0xACE1;
 bool next_dissolve_bit() {
-    const bool bit = dissolve_bits & 1;
-    dissolve_bits = uint16_t((dissolve_bits >> 1) ^ (bit ? 0xB400u : 0u));
+    const bool bit = state.dissolve_bits & 1;
+    state.dissolve_bits = uint16_t((state.dissolve_bits >> 1) ^ (bit ? 0xB400u : 0u));
     return bit;
 }
 
@@ -125,8 +121,8 @@ constexpr Effect effects[7] = {push_left, push_right, scroll_up, scroll_down, fo
 }  // namespace
 
 void present_screen(const ScreenImage& image) {
-    const int effect = effect_counter;
-    effect_counter = (effect_counter + 1) % 7;
+    const int effect = state.effect_counter;
+    state.effect_counter = (state.effect_counter + 1) % 7;
     Stage stage(image);
     effects[effect](stage);
     stage.finish();

@@ -5,6 +5,7 @@
 #include "games/echoette/echoette_state.h"
 #include "services/high_scores.h"
 #include "ui/input.h"
+#include "ui/ui_state.h"
 
 namespace echoette {
 
@@ -42,7 +43,7 @@ void draw_buttons_unlit(int count) {
 }
 
 void build_play_screen() {
-    ui::ScreenImage& image = ui::work_image;
+    ui::ScreenImage& image = ui::state.work_image;
     ui::fill_image(image, shade_character, backdrop_attribute);
     ui::draw_shadow_box(20, 1, 40, 3, 0x4E, &image);
     ui::put_text(36, 2, heading_attribute, data::echoette_title, &image);

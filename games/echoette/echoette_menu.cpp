@@ -7,6 +7,7 @@
 #include "games/game_menu.h"
 #include "ui/menus.h"
 #include "ui/message_box.h"
+#include "ui/ui_state.h"
 
 namespace echoette {
 
@@ -38,27 +39,27 @@ void choose_interval() {
 }
 
 void run_difficulty_menu() {
-    const int16_t caller_choice = ui::menu_choice;
-    ui::menu_choice = state.difficulty_menu_highlight;
+    const int16_t caller_choice = ui::state.menu_choice;
+    ui::state.menu_choice = state.difficulty_menu_highlight;
     ui::show_menu(difficulty_menu);
     for (;;) {
-        const int16_t before = ui::menu_choice;
+        const int16_t before = ui::state.menu_choice;
         ui::run_menu();
         ui::release_ok_button();
-        if (ui::menu_choice == -1) {
-            ui::menu_choice = before;  // Esc keeps the highlight that was shown
+        if (ui::state.menu_choice == -1) {
+            ui::state.menu_choice = before;  // Esc keeps the highlight that was shown
             break;
         }
-        if (ui::menu_choice == 0 || ui::menu_choice == back) break;
-        switch (ui::menu_choice) {
+        if (ui::state.menu_choice == 0 || ui::state.menu_choice == back) break;
+        switch (ui::state.menu_choice) {
         case clues: choose_clues(); break;
         case buttons: choose_button_count(); break;
         case interval: choose_interval(); break;
         default: break;
         }
     }
-    state.difficulty_menu_highlight = ui::menu_choice;
-    ui::menu_choice = caller_choice;
+    state.difficulty_menu_highlight = ui::state.menu_choice;
+    ui::state.menu_choice = caller_choice;
 }
 
 constexpr games::GameMenuItem items[] = {

@@ -12,6 +12,7 @@
 #include "ui/notices.h"
 #include "ui/screen.h"
 #include "ui/timer.h"
+#include "ui/ui_state.h"
 
 namespace echoette {
 
@@ -41,13 +42,13 @@ uint16_t draw_random_button(int count) {
 
 void press_button(Visit& visit, int button) {
     EchoetteGame& game = state.game;
-    visit.lit_time = ui::tick_counter;
+    visit.lit_time = ui::state.tick_counter;
     if (visit.lit_button) draw_button(visit.lit_button - 1, false, nullptr);
     visit.lit_button = button;
     if (game.in_progress) game.record_entry(button);
     if (shows_light(state.clue_mode)) draw_button(button - 1, true, nullptr);
     if (sounds_tone(state.clue_mode)) services::start_tone(button_divisor(button - 1));
-    visit.last_activity = ui::tick_counter;
+    visit.last_activity = ui::state.tick_counter;
 }
 
 void replay_and_end() {
@@ -59,9 +60,9 @@ void game_over() {
     EchoetteGame& game = state.game;
     const bool wrong_button = !game.all_correct;
     services::stop_sound();
-    services::play_tune(services::TUNE_FAILED);
+    services::play_tune(services::Tune::failed);
     ui::mouse_hide();
-    ui::save_screen(ui::popup_image);
+    ui::save_screen(ui::state.popup_image);
     ui::draw_shadow_box(20, 9, 40, 6, 0x4E, nullptr);
     if (wrong_button)
         ui::put_text(32, 12, 0x4F, data::echoette_tripped_up, nullptr);
@@ -71,13 +72,13 @@ void game_over() {
     ui::wait_ticks(72);
     ui::discard_keys();
     ui::mouse_hide();
-    ui::restore_screen(ui::popup_image);
+    ui::restore_screen(ui::state.popup_image);
     ui::mouse_show();
     // Show the player the sequence that was asked.
     play_turn(false);
     // The score is the number of sequences repeated before this one.
     if (game.sequence_length > 1 && services::score_qualifies(services::game_echoette, game.sequence_length)) {
-        services::play_tune(services::TUNE_SOLVED);
+        services::play_tune(services::Tune::solved);
         services::show_high_scores(data::echoette_high_scores_title, services::game_echoette, true,
                                    uint16_t(game.sequence_length - 1));
     }
@@ -86,11 +87,11 @@ void game_over() {
 
 void release_lit_button(Visit& visit) {
     if (!visit.lit_button) return;
-    if (uint16_t(ui::tick_counter - visit.lit_time) <= lit_ticks || visit.mouse_buttons != 0) return;
+    if (uint16_t(ui::state.tick_counter - visit.lit_time) <= lit_ticks || visit.mouse_buttons != 0) return;
     draw_button(visit.lit_button - 1, false, nullptr);
     services::stop_sound();
     visit.lit_button = 0;
-    visit.last_activity = ui::tick_counter;
+    visit.last_activity = ui::state.tick_counter;
 }
 
 void check_turn(Visit& visit) {
@@ -98,17 +99,17 @@ void check_turn(Visit& visit) {
     if (!game.in_progress) return;
     if (game.entered_count == game.sequence_length && game.all_correct && !visit.lit_button) {
         play_turn(true);
-        visit.last_activity = ui::tick_counter;
+        visit.last_activity = ui::state.tick_counter;
     } else if (!game.all_correct) {
         game_over();
-    } else if (!visit.lit_button && uint16_t(ui::tick_counter - visit.last_activity) > game.time_limit) {
+    } else if (!visit.lit_button && uint16_t(ui::state.tick_counter - visit.last_activity) > game.time_limit) {
         game_over();
     }
 }
 
 void start_new_game(Visit& visit) {
     new_game();
-    visit.last_activity = ui::tick_counter;
+    visit.last_activity = ui::state.tick_counter;
 }
 
 void handle_key(Visit& visit) {
@@ -183,7 +184,7 @@ void new_game() {
     state.game.start(state.interval().starting_ticks);
     ui::wait_ticks(72);
     ui::mouse_hide();
-    ui::restore_screen(ui::popup_image);
+    ui::restore_screen(ui::state.popup_image);
     ui::mouse_show();
     show_in_progress();
     ui::wait_ticks(36);
@@ -193,7 +194,7 @@ void new_game() {
 void run_play_screen() {
     build_play_screen();
     Visit visit;
-    visit.last_activity = ui::tick_counter;
+    visit.last_activity = ui::state.tick_counter;
     services::seed_random_from_clock();
     while (!visit.quit) {
         release_lit_button(visit);

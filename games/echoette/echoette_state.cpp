@@ -5,4 +5,6 @@ namespace echoette {
 
 EchoetteState state;
 
+void reset_state() { state = EchoetteState{}; }
+
 }  // namespace echoette

@@ -21,4 +21,7 @@ struct EchoetteState {
 
 extern EchoetteState state;
 
+// Everything as it was when the program started.
+void reset_state();
+
 }  // namespace echoette

@@ -5,6 +5,7 @@
 #include "games/huecrack/huecrack_state.h"
 #include "ui/input.h"
 #include "ui/screen.h"
+#include "ui/ui_state.h"
 
 namespace huecrack {
 
@@ -38,56 +39,56 @@ void draw_piece(int column, int row, uint16_t attribute) { put_piece(column, row
 void draw_status(const char* text) { ui::put_text(4, 4, status_attribute, text, nullptr); }
 
 void draw_pegs(int column) {
-    const int n = game.places();
-    const PegCounts pegs = count_pegs(column_marks(game, column), n);
+    const int n = state.game.places();
+    const PegCounts pegs = count_pegs(column_marks(state.game, column), n);
     const int x = column_x(column);
     for (int k = 0; k < pegs.black + pegs.white; ++k)
         ui::put_char(x + k % 2, peg_row(n, k), k < pegs.black ? black_peg : white_peg, peg_char, nullptr);
 }
 
 void clear_pegs(int column) {
-    const int n = game.places();
+    const int n = state.game.places();
     for (int k = 0; k < 6; k += 2) ui::put_text(column_x(column), peg_row(n, k), arrow_attribute, "  ", nullptr);
 }
 
 void show_indicators() {
-    const int n = game.places();
-    const int x = column_x(game.current_column);
-    ui::put_char(x - 1, place_row(n, game.current_place), arrow_attribute, place_arrow, nullptr);
+    const int n = state.game.places();
+    const int x = column_x(state.game.current_column);
+    ui::put_char(x - 1, place_row(n, state.game.current_place), arrow_attribute, place_arrow, nullptr);
     ui::put_char(x, board_top(n), arrow_attribute, column_arrow, nullptr);
 }
 
 void hide_indicators() {
-    const int n = game.places();
-    const int x = column_x(game.current_column);
-    ui::put_char(x - 1, place_row(n, game.current_place), arrow_attribute, ' ', nullptr);
+    const int n = state.game.places();
+    const int x = column_x(state.game.current_column);
+    ui::put_char(x - 1, place_row(n, state.game.current_place), arrow_attribute, ' ', nullptr);
     ui::put_char(x, board_top(n), arrow_attribute, border_char, nullptr);
 }
 
 void draw_colour_arrow() {
-    for (int i = 0; i < game.colours(); ++i) {
-        const ButtonPlace& place = game.button_places[size_t(i)];
+    for (int i = 0; i < state.game.colours(); ++i) {
+        const ButtonPlace& place = state.game.button_places[size_t(i)];
         ui::put_char(place.column - 1, place.row, arrow_attribute, ' ', nullptr);
     }
-    const ButtonPlace& selected = game.button_places[size_t(game.selected_colour % max_colours)];
+    const ButtonPlace& selected = state.game.button_places[size_t(state.game.selected_colour % max_colours)];
     ui::put_char(selected.column - 1, selected.row, 0x4F, place_arrow, nullptr);
 }
 
 void show_solution() {
-    game.result_shown = 1;
-    const int n = game.places();
-    for (int p = 0; p < n; ++p) draw_piece(solution_column, place_row(n, p), game.hidden_row[size_t(p)]);
-    game.game_in_progress = 0;
+    state.game.result_shown = 1;
+    const int n = state.game.places();
+    for (int p = 0; p < n; ++p) draw_piece(solution_column, place_row(n, p), state.game.hidden_row[size_t(p)]);
+    state.game.game_in_progress = 0;
 }
 
 void cover_solution() {
-    const int n = game.places();
+    const int n = state.game.places();
     ui::draw_double_box(3, board_top(n) + 1, 6, board_height(n) - 2, 0x6C, nullptr);
 }
 
 void compose_play_screen() {
-    ui::ScreenImage& image = ui::work_image;
-    const int n = game.places();
+    ui::ScreenImage& image = ui::state.work_image;
+    const int n = state.game.places();
     const int height = board_height(n);
     const int top = board_top(n);
     ui::fill_image(image, 0xB1, 0x67);
@@ -95,16 +96,16 @@ void compose_play_screen() {
     ui::put_text(33, 2, 0x4F, data::huecrack_title, &image);
     ui::draw_shadow_box(2, 1, 15, 6, 0x4C, &image);
     ui::put_text(4, 2, 0x4F, data::huecrack_status_label, &image);
-    ui::put_text(4, 4, status_attribute, game.game_in_progress ? data::huecrack_in_progress : data::huecrack_not_started,
+    ui::put_text(4, 4, status_attribute, state.game.game_in_progress ? data::huecrack_in_progress : data::huecrack_not_started,
                  &image);
     ui::draw_shadow_box(62, 1, 15, 6, 0x4C, &image);
     ui::put_text(63, 2, 0x4F, data::huecrack_colours_label, &image);
-    if (!game.game_in_progress) draw_colour_set(game);
-    lay_out_buttons(game);
-    for (int i = 0; i < game.colours(); ++i) {
-        const ButtonPlace& place = game.button_places[size_t(i)];
-        ui::put_char(place.column, place.row, uint8_t(game.colour_set[size_t(i)]), piece_char, &image);
-        ui::put_char(place.column + 1, place.row, uint8_t(game.colour_set[size_t(i)]), piece_char, &image);
+    if (!state.game.game_in_progress) draw_colour_set(state.game);
+    lay_out_buttons(state.game);
+    for (int i = 0; i < state.game.colours(); ++i) {
+        const ButtonPlace& place = state.game.button_places[size_t(i)];
+        ui::put_char(place.column, place.row, uint8_t(state.game.colour_set[size_t(i)]), piece_char, &image);
+        ui::put_char(place.column + 1, place.row, uint8_t(state.game.colour_set[size_t(i)]), piece_char, &image);
     }
     ui::draw_shadow_box(2, top, 76, height, 0x4C, &image);
     ui::draw_double_box(3, top + 1, 6, height - 2, 0x6C, &image);
@@ -114,11 +115,11 @@ void compose_play_screen() {
 
     ui::mouse_hide();
     ui::present_screen(image);
-    if (game.game_in_progress || game.game_won) {
+    if (state.game.game_in_progress || state.game.game_won) {
         for (int c = 0; c < guess_columns; ++c)
-            for (int p = 0; p < n; ++p) draw_piece(column_x(c), place_row(n, p), game.cell(p, c));
-        for (int c = 0; c < game.current_column && c < guess_columns; ++c) draw_pegs(c);
-        if (game.game_won) show_solution();
+            for (int p = 0; p < n; ++p) draw_piece(column_x(c), place_row(n, p), state.game.cell(p, c));
+        for (int c = 0; c < state.game.current_column && c < guess_columns; ++c) draw_pegs(c);
+        if (state.game.game_won) show_solution();
     }
     ui::mouse_show();
 }

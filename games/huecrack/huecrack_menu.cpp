@@ -3,11 +3,11 @@
 
 #include "data/huecrack_texts.h"
 #include "data/messages.h"
+#include "games/game_menu.h"
 #include "games/huecrack/huecrack_options.h"
 #include "games/huecrack/huecrack_play.h"
 #include "games/huecrack/huecrack_saved_games.h"
 #include "games/huecrack/huecrack_state.h"
-#include "games/game_menu.h"
 #include "ui/menus.h"
 #include "ui/message_box.h"
 
@@ -20,7 +20,7 @@ constexpr int help_page = 1;
 
 
 void save_current_game() {
-    if (game.game_in_progress) save_huecrack_game();
+    if (state.game.game_in_progress) save_huecrack_game();
     else ui::message_box(data::huecrack_nothing_to_save, data::oops_button);
 }
 
@@ -38,6 +38,6 @@ constexpr games::GameMenu menu{game_menu, help_page, data::huecrack_high_scores_
 
 }  // namespace
 
-games::GameMenuExit run_huecrack_menu() { return games::run_game_menu(menu, main_menu_highlight); }
+games::GameMenuExit run_huecrack_menu() { return games::run_game_menu(menu, state.main_menu_highlight); }
 
 }  // namespace huecrack

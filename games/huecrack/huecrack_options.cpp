@@ -20,7 +20,7 @@ constexpr int blanks_first_char = 16;  // "Yes" or "No " at characters 16-18 of 
 
 enum Item : int { width = 1, blanks = 2, colours = 3, back = 4 };
 
-const char* blanks_text() { return game.blanks_allowed ? data::huecrack_blanks_yes : data::huecrack_blanks_no; }
+const char* blanks_text() { return state.game.blanks_allowed ? data::huecrack_blanks_yes : data::huecrack_blanks_no; }
 
 void write_blanks_text_into_menu() {
     char* text = ui::menu_text(45 + blanks_item);
@@ -28,41 +28,41 @@ void write_blanks_text_into_menu() {
 }
 
 void clear_game() {
-    game.current_column = 0;
-    game.current_place = 0;
-    game.game_won = 0;
-    game.game_in_progress = 0;
+    state.game.current_column = 0;
+    state.game.current_place = 0;
+    state.game.game_won = 0;
+    state.game.game_in_progress = 0;
 }
 
 }  // namespace
 
 void run_huecrack_options() {
-    const uint16_t old_width = game.width_choice;
-    const uint16_t old_colours = game.colour_choice;
-    const uint16_t old_blanks = game.blanks_allowed;
+    const uint16_t old_width = state.game.width_choice;
+    const uint16_t old_colours = state.game.colour_choice;
+    const uint16_t old_blanks = state.game.blanks_allowed;
 
     write_blanks_text_into_menu();
-    ui::run_menu_loop(options_menu, back, options_menu_highlight, [](int item) {
+    ui::run_menu_loop(options_menu, back, state.options_menu_highlight, [](int item) {
         if (item == width) {
             const int button = ui::message_box(data::huecrack_width_question, data::huecrack_width_buttons);
-            if (button >= 1 && button <= 3) game.width_choice = uint16_t(button - 1);
+            if (button >= 1 && button <= 3) state.game.width_choice = uint16_t(button - 1);
             ui::release_ok_button();
         } else if (item == blanks) {
-            game.blanks_allowed = uint16_t(1 - (game.blanks_allowed ? 1 : 0));
+            state.game.blanks_allowed = uint16_t(1 - (state.game.blanks_allowed ? 1 : 0));
             ui::patch_menu_item(options_menu, blanks_item, blanks_first_char, blanks_text(), 3);
             ui::release_ok_button();  // chosen with "O", the Ok button was shown pressed
         } else if (item == colours) {
             const int button = ui::message_box(data::huecrack_colours_question, data::huecrack_colours_buttons);
-            if (button >= 1 && button <= 3) game.colour_choice = uint16_t(button - 1);
+            if (button >= 1 && button <= 3) state.game.colour_choice = uint16_t(button - 1);
             ui::release_ok_button();
         }
         return ui::AfterItem::stay;
     });
 
-    if (game.width_choice != old_width || game.colour_choice != old_colours || game.blanks_allowed != old_blanks)
+    if (state.game.width_choice != old_width || state.game.colour_choice != old_colours || state.game.blanks_allowed != old_blanks)
         clear_game();
     // Whichever order the two were chosen in, five places never play with four colours.
-    mend_colour_choice(game);
+    mend_colour_choice(state.game);
     ui::show_menu(huecrack_menu);
 }
 

@@ -13,6 +13,7 @@
 #include "ui/notices.h"
 #include "ui/screen.h"
 #include "ui/timer.h"
+#include "ui/ui_state.h"
 
 namespace huecrack {
 
@@ -25,60 +26,60 @@ constexpr int command_row = 24;
 enum class Outcome { stay, leave };
 
 void end_of_game_check() {
-    if (game.game_won && !game.result_shown) {
+    if (state.game.game_won && !state.game.result_shown) {
         ui::mouse_hide();
         show_solution();
         draw_status(data::huecrack_won);
         ui::mouse_show();
-        services::play_tune(services::TUNE_SOLVED);
-        const uint16_t score = winning_score(game);
+        services::play_tune(services::Tune::solved);
+        const uint16_t score = winning_score(state.game);
         if (services::score_qualifies(services::game_huecrack, score))
             services::show_high_scores(data::huecrack_high_scores_title, services::game_huecrack, true, score);
-    } else if (game.current_column >= guess_columns && !game.result_shown) {
-        game.result_shown = 1;
+    } else if (state.game.current_column >= guess_columns && !state.game.result_shown) {
+        state.game.result_shown = 1;
         ui::mouse_hide();
         draw_status(data::huecrack_lost);
         ui::mouse_show();
-        game.game_in_progress = 0;
-        services::play_tune(services::TUNE_FAILED);
+        state.game.game_in_progress = 0;
+        services::play_tune(services::Tune::failed);
     }
 }
 
 // The piece goes to the current place of the current column; the place does not advance.
 void place_selected_colour() {
-    if (game.current_column >= guess_columns) return;
-    const uint16_t colour = game.colour_set[size_t(game.selected_colour % max_colours)];
-    game.cell(game.current_place, game.current_column) = colour;
+    if (state.game.current_column >= guess_columns) return;
+    const uint16_t colour = state.game.colour_set[size_t(state.game.selected_colour % max_colours)];
+    state.game.cell(state.game.current_place, state.game.current_column) = colour;
     ui::mouse_hide();
-    draw_piece(column_x(game.current_column), place_row(game.places(), game.current_place), colour);
+    draw_piece(column_x(state.game.current_column), place_row(state.game.places(), state.game.current_place), colour);
     ui::mouse_show();
-    services::play_tune(services::TUNE_BUZZ);
+    services::play_tune(services::Tune::buzz);
 }
 
 void empty_current_place() {
-    if (game.current_column >= guess_columns) return;
-    game.cell(game.current_place, game.current_column) = empty_cell;
+    if (state.game.current_column >= guess_columns) return;
+    state.game.cell(state.game.current_place, state.game.current_column) = empty_cell;
     ui::mouse_hide();
-    draw_piece(column_x(game.current_column), place_row(game.places(), game.current_place), empty_cell);
+    draw_piece(column_x(state.game.current_column), place_row(state.game.places(), state.game.current_place), empty_cell);
     ui::mouse_show();
 }
 
 enum class BuzzAt { before, after };
 
 void submit_column(BuzzAt buzz) {
-    if (game.current_column >= guess_columns) return;
+    if (state.game.current_column >= guess_columns) return;
     ui::mouse_hide();
     hide_indicators();
-    ++game.current_column;
-    if (buzz == BuzzAt::before) services::play_tune(services::TUNE_BUZZ);
-    evaluate_column(game.current_column - 1);
-    if (buzz == BuzzAt::after) services::play_tune(services::TUNE_BUZZ);
-    if (game.current_column < guess_columns) show_indicators();
+    ++state.game.current_column;
+    if (buzz == BuzzAt::before) services::play_tune(services::Tune::buzz);
+    evaluate_column(state.game.current_column - 1);
+    if (buzz == BuzzAt::after) services::play_tune(services::Tune::buzz);
+    if (state.game.current_column < guess_columns) show_indicators();
     ui::mouse_show();
 }
 
 void select_colour(int index) {
-    game.selected_colour = uint16_t(index);
+    state.game.selected_colour = uint16_t(index);
     ui::mouse_hide();
     draw_colour_arrow();
     ui::mouse_show();
@@ -87,7 +88,7 @@ void select_colour(int index) {
 void select_place(int place) {
     ui::mouse_hide();
     hide_indicators();
-    game.current_place = uint16_t(place);
+    state.game.current_place = uint16_t(place);
     show_indicators();
     ui::mouse_show();
 }
@@ -99,22 +100,22 @@ void end_by_solution() {
 }
 
 Outcome take_key(uint16_t key) {
-    const int colours = game.colours();
-    const int n = game.places();
+    const int colours = state.game.colours();
+    const int n = state.game.places();
     if (key == ui::key_right || key == ui::key_right_keypad) {
-        select_colour((game.selected_colour + 1) % colours);
+        select_colour((state.game.selected_colour + 1) % colours);
         return Outcome::stay;
     }
     if (key == ui::key_left || key == ui::key_left_keypad) {
-        select_colour((game.selected_colour + colours - 1) % colours);
+        select_colour((state.game.selected_colour + colours - 1) % colours);
         return Outcome::stay;
     }
     if (ui::is_up(key)) {
-        select_place((game.current_place + n - 1) % n);
+        select_place((state.game.current_place + n - 1) % n);
         return Outcome::stay;
     }
     if (ui::is_down(key)) {
-        select_place((game.current_place + 1) % n);
+        select_place((state.game.current_place + 1) % n);
         return Outcome::stay;
     }
     switch (ui::fold_upper(uint8_t(key & 0xFF))) {
@@ -123,13 +124,13 @@ Outcome take_key(uint16_t key) {
     case 'N': new_huecrack_game(); break;
     case 'S': end_by_solution(); break;
     case ui::char_enter:
-        if (game.game_in_progress) submit_column(BuzzAt::after);
+        if (state.game.game_in_progress) submit_column(BuzzAt::after);
         break;
     case ' ':
-        if (game.game_in_progress) place_selected_colour();
+        if (state.game.game_in_progress) place_selected_colour();
         break;
     case ui::char_escape:
-        if (game.game_in_progress) empty_current_place();
+        if (state.game.game_in_progress) empty_current_place();
         break;
     default: break;
     }
@@ -141,19 +142,19 @@ bool on_button(int column, int row, const ButtonPlace& place) {
 }
 
 Outcome take_left_click(int column, int row) {
-    for (int i = 0; i < game.colours(); ++i) {
-        if (on_button(column, row, game.button_places[size_t(i)])) {
+    for (int i = 0; i < state.game.colours(); ++i) {
+        if (on_button(column, row, state.game.button_places[size_t(i)])) {
             select_colour(i);
             return Outcome::stay;
         }
     }
-    const int n = game.places();
-    const int x = column_x(game.current_column);
+    const int n = state.game.places();
+    const int x = column_x(state.game.current_column);
     const int first_row = place_row(n, 0);
-    if (game.current_column < guess_columns && (column == x || column == x + 1) && row >= first_row && row <= place_row(n, n - 1) &&
+    if (state.game.current_column < guess_columns && (column == x || column == x + 1) && row >= first_row && row <= place_row(n, n - 1) &&
         (row - first_row) % 2 == 0) {
         select_place((row - first_row) / 2);
-        if (game.game_in_progress) place_selected_colour();
+        if (state.game.game_in_progress) place_selected_colour();
         return Outcome::stay;
     }
     if (row != command_row) return Outcome::stay;
@@ -173,7 +174,7 @@ Outcome take_mouse() {
         ui::wait_mouse_release();
         return outcome;
     }
-    if (buttons == ui::button_right && game.game_in_progress) {
+    if (buttons == ui::button_right && state.game.game_in_progress) {
         submit_column(BuzzAt::before);
         ui::wait_mouse_release();
     }
@@ -185,28 +186,28 @@ Outcome take_mouse() {
 void evaluate_column(int column) {
     if (column < 0 || column >= guess_columns) return;
     draw_pegs(column);
-    const Marks marks = column_marks(game, column);
-    game.game_won = count_pegs(marks, game.places()).black == game.places() ? 1 : 0;
+    const Marks marks = column_marks(state.game, column);
+    state.game.game_won = count_pegs(marks, state.game.places()).black == state.game.places() ? 1 : 0;
 }
 
 void new_huecrack_game() {
     ui::mouse_hide();
     hide_indicators();
     ui::mouse_show();
-    game.game_won = 0;
-    game.result_shown = 0;
+    state.game.game_won = 0;
+    state.game.result_shown = 0;
     ui::show_generating_box();
-    ui::tick_counter = 0;
-    while (ui::tick_counter < generating_ticks) ui::wait_next_tick();
-    game.board.fill(empty_cell);
-    game.hidden_row.fill(empty_cell);
-    draw_hidden_row(game);
-    game.current_column = 0;
-    game.current_place = 0;
+    ui::state.tick_counter = 0;
+    while (ui::state.tick_counter < generating_ticks) ui::wait_next_tick();
+    state.game.board.fill(empty_cell);
+    state.game.hidden_row.fill(empty_cell);
+    draw_hidden_row(state.game);
+    state.game.current_column = 0;
+    state.game.current_place = 0;
 
-    const int n = game.places();
+    const int n = state.game.places();
     ui::mouse_hide();
-    ui::restore_screen(ui::popup_image);
+    ui::restore_screen(ui::state.popup_image);
     draw_status(data::huecrack_in_progress);
     show_indicators();
     for (int c = 0; c < guess_columns; ++c) {
@@ -215,19 +216,19 @@ void new_huecrack_game() {
     }
     cover_solution();
     ui::mouse_show();
-    game.game_in_progress = 1;
-    services::play_tune(services::TUNE_START);
+    state.game.game_in_progress = 1;
+    services::play_tune(services::Tune::start);
 }
 
 void play_huecrack() {
     services::seed_random_from_clock();
-    mend_colour_choice(game);
-    if (game.current_place >= game.places()) game.current_place = 0;
+    mend_colour_choice(state.game);
+    if (state.game.current_place >= state.game.places()) state.game.current_place = 0;
     compose_play_screen();
-    game.selected_colour = 0;
+    state.game.selected_colour = 0;
     ui::mouse_hide();
     draw_colour_arrow();
-    if (game.current_column < guess_columns) show_indicators();
+    if (state.game.current_column < guess_columns) show_indicators();
     ui::mouse_show();
     for (;;) {
         end_of_game_check();

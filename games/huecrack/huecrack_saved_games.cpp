@@ -7,10 +7,12 @@
 #include "data/messages.h"
 #include "games/huecrack/huecrack_save_file.h"
 #include "games/huecrack/huecrack_state.h"
-#include "ui/file_selector/file_selector.h"
 #include "pc/dos.h"
+#include "services/whole_file_save.h"
+#include "ui/file_selector/file_selector.h"
 #include "ui/message_box.h"
 #include "ui/timer.h"
+#include "ui/ui_state.h"
 
 namespace huecrack {
 
@@ -28,25 +30,19 @@ bool choose(const char* mask) {
 }  // namespace
 
 void save_huecrack_game() {
-    ui::critical_error_flag = 0;
+    ui::state.critical_error_flag = 0;
     if (!choose("*.*")) return;
-    const auto handle = pc::dos::create(chosen_path.data());
-    if (!handle) return;
-    if (ui::critical_error_flag) {
-        pc::dos::close(*handle);
-        return;
-    }
-    const SavedGame bytes = encode_saved_game(game);
-    pc::dos::write(*handle, bytes);  // write errors are not reported
-    pc::dos::close(*handle);
+    // Nothing is shown either way; a save that fails leaves the file that was there.
+    const SavedGame bytes = encode_saved_game(state.game);
+    services::save_whole_file(chosen_path.data(), [&](const services::WriteBytes& write) { return write(bytes); });
 }
 
 void load_huecrack_game() {
-    ui::critical_error_flag = 0;
+    ui::state.critical_error_flag = 0;
     if (!choose("*.*")) return;
     const auto handle = pc::dos::open_for_reading(chosen_path.data());
     if (!handle) return;
-    if (ui::critical_error_flag) {
+    if (ui::state.critical_error_flag) {
         pc::dos::close(*handle);
         return;
     }
@@ -59,17 +55,17 @@ void load_huecrack_game() {
         total += got;
     }
     pc::dos::close(*handle);
-    if (ui::critical_error_flag) return;
+    if (ui::state.critical_error_flag) return;
 
-    const auto loaded = decode_saved_game(std::span<const uint8_t>(bytes.data(), total), game);
+    const auto loaded = decode_saved_game(std::span<const uint8_t>(bytes.data(), total), state.game);
     if (!loaded) {
         ui::message_box(data::huecrack_not_a_saved_game, data::oops_button);
         return;
     }
-    game = *loaded;
-    game.game_in_progress = 1;
-    game.game_won = 0;
-    game.result_shown = 0;
+    state.game = *loaded;
+    state.game.game_in_progress = 1;
+    state.game.game_won = 0;
+    state.game.result_shown = 0;
 }
 
 }  // namespace huecrack

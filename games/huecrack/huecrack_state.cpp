@@ -3,8 +3,8 @@
 
 namespace huecrack {
 
-HuecrackGame game;
-int16_t main_menu_highlight = 0;
-int16_t options_menu_highlight = 0;
+HuecrackState state;
+
+void reset_state() { state = HuecrackState{}; }
 
 }  // namespace huecrack

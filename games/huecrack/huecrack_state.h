@@ -7,8 +7,15 @@
 
 namespace huecrack {
 
-extern HuecrackGame game;
-extern int16_t main_menu_highlight;     // last item chosen in the Huecrack menu
-extern int16_t options_menu_highlight;  // last item chosen in the difficulty menu
+struct HuecrackState {
+    HuecrackGame game;
+    int16_t main_menu_highlight = 0;     // last item chosen in the Huecrack menu
+    int16_t options_menu_highlight = 0;  // last item chosen in the difficulty menu
+};
+
+extern HuecrackState state;
+
+// Everything as it was when the program started.
+void reset_state();
 
 }  // namespace huecrack

@@ -3,6 +3,7 @@
 
 #include "games/jigsaw/jigsaw_pieces.h"
 #include "ui/menus.h"
+#include "ui/ui_state.h"
 
 namespace jigsaw {
 
@@ -20,14 +21,14 @@ void change_difficulty(JigsawPuzzle& puzzle, uint16_t difficulty) {
 }
 
 void run_jigsaw_difficulty_menu(JigsawPuzzle& puzzle) {
-    const int16_t caller_choice = ui::menu_choice;
-    ui::menu_choice = int16_t(puzzle.difficulty + 1);
+    const int16_t caller_choice = ui::state.menu_choice;
+    ui::state.menu_choice = int16_t(puzzle.difficulty + 1);
     ui::show_menu(difficulty_menu);
     ui::run_menu();
     ui::release_ok_button();
-    const int item = ui::menu_choice;
+    const int item = ui::state.menu_choice;
     if (item >= 1 && item <= difficulty_count) change_difficulty(puzzle, uint16_t(item - 1));
-    ui::menu_choice = caller_choice;
+    ui::state.menu_choice = caller_choice;
 }
 
 }  // namespace jigsaw

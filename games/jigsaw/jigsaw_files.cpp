@@ -7,6 +7,7 @@
 #include "ui/input.h"
 #include "ui/message_box.h"
 #include "ui/screen.h"
+#include "ui/ui_state.h"
 
 namespace jigsaw {
 
@@ -16,11 +17,11 @@ void load_puzzle(JigsawPuzzle& puzzle) {
     puzzle.in_progress = false;
     reset_pieces(puzzle);
     ui::mouse_hide();
-    ui::save_screen(ui::popup_image);
+    ui::save_screen(ui::state.popup_image);
     ui::mouse_show();
     const int result = load_picture_file(puzzle.difficulty, puzzle.piece_map);
     ui::mouse_hide();
-    ui::restore_screen(ui::popup_image);
+    ui::restore_screen(ui::state.popup_image);
     ui::mouse_show();
     switch (result) {
     case load_nothing_chosen: return;

@@ -3,6 +3,7 @@
 
 #include "data/jigsaw_texts.h"
 #include "data/messages.h"
+#include "games/game_menu.h"
 #include "games/jigsaw/jigsaw_difficulty.h"
 #include "games/jigsaw/jigsaw_files.h"
 #include "games/jigsaw/jigsaw_graphics.h"
@@ -12,7 +13,6 @@
 #include "games/jigsaw/jigsaw_state.h"
 #include "games/jigsaw/jigsaw_view.h"
 #include "services/random.h"
-#include "games/game_menu.h"
 #include "ui/menus.h"
 #include "ui/message_box.h"
 
@@ -25,7 +25,7 @@ constexpr int help_page = 0;
 
 // Play, Scramble, Save and View need a picture; without one they say so and do nothing.
 bool have_picture(const char* message) {
-    if (puzzle.loaded) return true;
+    if (state.puzzle.loaded) return true;
     ui::message_box(message, data::oops_button);
     ui::release_ok_button();
     return false;
@@ -35,18 +35,18 @@ void scramble_puzzle() {
     services::seed_random_from_clock();
     open_picture_screen();
     show_picture(true);
-    scramble(puzzle);
+    scramble(state.puzzle);
     close_picture_screen();
     ui::show_menu(jigsaw_menu);
 }
 
-void set_difficulty() { run_jigsaw_difficulty_menu(puzzle); }
+void set_difficulty() { run_jigsaw_difficulty_menu(state.puzzle); }
 
 void play() {
-    if (have_picture(data::jigsaw_no_puzzle_loaded)) play_jigsaw(puzzle);
+    if (have_picture(data::jigsaw_no_puzzle_loaded)) play_jigsaw(state.puzzle);
 }
 
-void load() { load_puzzle(puzzle); }
+void load() { load_puzzle(state.puzzle); }
 
 void scramble_if_loaded() {
     if (have_picture(data::no_puzzle_loaded)) scramble_puzzle();
@@ -54,13 +54,13 @@ void scramble_if_loaded() {
 
 void save() {
     if (!have_picture(data::no_puzzle_loaded)) return;
-    save_puzzle(puzzle);
+    save_puzzle(state.puzzle);
     ui::release_ok_button();
 }
 
 void view() {
     if (!have_picture(data::no_puzzle_loaded)) return;
-    view_puzzle(puzzle);
+    view_puzzle(state.puzzle);
     ui::show_menu(jigsaw_menu);
 }
 
@@ -80,6 +80,6 @@ constexpr games::GameMenu menu{jigsaw_menu, help_page, data::jigsaw_high_scores_
 
 }  // namespace
 
-games::GameMenuExit run_jigsaw_menu() { return games::run_game_menu(menu, menu_highlight); }
+games::GameMenuExit run_jigsaw_menu() { return games::run_game_menu(menu, state.menu_highlight); }
 
 }  // namespace jigsaw

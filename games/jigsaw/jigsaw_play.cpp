@@ -12,6 +12,7 @@
 #include "ui/input.h"
 #include "ui/menus.h"
 #include "ui/timer.h"
+#include "ui/ui_state.h"
 
 namespace jigsaw {
 
@@ -71,7 +72,7 @@ private:
     void exchange(Cell a, Cell b, Cell next) {
         swap_pieces(puzzle_, a, b);
         puzzle_.solved = is_solved(puzzle_);
-        if (!puzzle_.solved) services::play_tune(services::TUNE_BUZZ);
+        if (!puzzle_.solved) services::play_tune(services::Tune::buzz);
         ui::mouse_hide();
         show_picture(false);
         ui::mouse_show();
@@ -136,14 +137,14 @@ void play_jigsaw(JigsawPuzzle& puzzle) {
     ui::mouse_reset();
     fit_pointer_to_picture();
     ui::mouse_show();
-    services::play_tune(services::TUNE_START);
-    ui::tick_counter = 0;
+    services::play_tune(services::Tune::start);
+    ui::state.tick_counter = 0;
     run_play_screen(puzzle);
-    const uint16_t play_ticks = ui::tick_counter;
+    const uint16_t play_ticks = ui::state.tick_counter;
     ui::mouse_hide();
     close_picture_screen();
     puzzle.solved = is_solved(puzzle);
-    services::play_tune(puzzle.solved ? services::TUNE_SOLVED : services::TUNE_FAILED);
+    services::play_tune(puzzle.solved ? services::Tune::solved : services::Tune::failed);
     ui::show_menu(jigsaw_menu);
     if (puzzle.solved && services::score_qualifies(services::game_jigsaw, play_ticks)) {
         services::show_high_scores(data::jigsaw_high_scores_title, services::game_jigsaw, true, play_ticks);

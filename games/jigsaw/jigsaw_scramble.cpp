@@ -26,7 +26,7 @@ void scramble(JigsawPuzzle& puzzle) {
         ui::mouse_read(column, row, buttons);
         const CellPair pair = choose_scramble_cells(grid, services::rand15);
         swap_pieces(puzzle, pair.first, pair.second);
-        services::play_tune(services::TUNE_BUZZ);
+        services::play_tune(services::Tune::buzz);
         show_picture(false);
         ui::wait_ticks(pause_ticks);
     }

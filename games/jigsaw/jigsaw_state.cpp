@@ -3,7 +3,8 @@
 
 namespace jigsaw {
 
-JigsawPuzzle puzzle{};
-int16_t menu_highlight = 0;
+JigsawState state;
+
+void reset_state() { state = JigsawState{}; }
 
 }  // namespace jigsaw

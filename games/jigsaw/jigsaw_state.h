@@ -7,7 +7,14 @@
 
 namespace jigsaw {
 
-extern JigsawPuzzle puzzle;
-extern int16_t menu_highlight;
+struct JigsawState {
+    JigsawPuzzle puzzle{};  // starts on grid 0 with nothing loaded
+    int16_t menu_highlight = 0;
+};
+
+extern JigsawState state;
+
+// Everything as it was when the program started.
+void reset_state();
 
 }  // namespace jigsaw

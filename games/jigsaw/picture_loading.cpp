@@ -4,7 +4,6 @@
 
 #include <array>
 
-#include "ui/file_selector/file_selector.h"
 #include "graphics/dos_byte_reader.h"
 #include "graphics/gif_reader.h"
 #include "graphics/iff_reader.h"
@@ -12,6 +11,8 @@
 #include "graphics/picture.h"
 #include "graphics/picture_format.h"
 #include "pc/dos.h"
+#include "services/whole_file_save.h"
+#include "ui/file_selector/file_selector.h"
 #include "ui/notices.h"
 
 namespace graphics {
@@ -90,12 +91,17 @@ int16_t load_picture_file(uint16_t& difficulty, PieceMapWords& piece_map) {
 }
 
 int save_puzzle_path(const char* path, const uint16_t& difficulty, const PieceMapWords& piece_map) {
-    const auto handle = pc::dos::create(path);
-    if (!handle) return access_denied;
-    const auto write = [&](std::span<const uint8_t> bytes) { return pc::dos::write(*handle, bytes) == bytes.size(); };
-    const int result = encode_puzzle(write, picture(), selected_adapter(), difficulty, piece_map);
-    pc::dos::close(*handle);
-    return result;
+    // Every byte counts here, the difficulty and the map too: a save that cannot be
+    // finished leaves the file that was there.
+    const auto outcome = services::save_whole_file(path, [&](const services::WriteBytes& write) {
+        return encode_puzzle(write, picture(), selected_adapter(), difficulty, piece_map) == 0;
+    });
+    switch (outcome) {
+        case services::SaveOutcome::saved: return 0;
+        case services::SaveOutcome::not_created: return access_denied;
+        case services::SaveOutcome::not_written: break;
+    }
+    return -1;
 }
 
 int save_puzzle_file(const uint16_t& difficulty, const PieceMapWords& piece_map) {

@@ -6,6 +6,7 @@
 #include "services/high_scores.h"
 #include "ui/input.h"
 #include "ui/screen.h"
+#include "ui/ui_state.h"
 
 namespace leapstone {
 
@@ -25,7 +26,7 @@ uint8_t cell_attribute(Cell cell, bool selected) {
 }  // namespace
 
 void build_play_screen() {
-    ui::ScreenImage& image = ui::work_image;
+    ui::ScreenImage& image = ui::state.work_image;
     ui::fill_image(image, shade_character, backdrop_attribute);
     ui::draw_shadow_box(20, 1, 40, 3, 0x4E, &image);
     ui::put_text(34, 2, 0x4F, data::leapstone_title, &image);

@@ -2,10 +2,10 @@
 #include "games/leapstone/leapstone_menu.h"
 
 #include "data/leapstone_texts.h"
+#include "games/game_menu.h"
 #include "games/leapstone/leapstone_options.h"
 #include "games/leapstone/leapstone_play.h"
 #include "games/leapstone/leapstone_state.h"
-#include "games/game_menu.h"
 #include "ui/menus.h"
 #include "ui/message_box.h"
 

@@ -7,6 +7,7 @@
 #include "ui/menus.h"
 #include "ui/message_box.h"
 #include "ui/screen.h"
+#include "ui/ui_state.h"
 
 namespace leapstone {
 
@@ -34,49 +35,49 @@ void choose_size() {
 }
 
 void run_colour_menu() {
-    const int16_t caller_choice = ui::menu_choice;
-    ui::menu_choice = state.colour_menu_highlight;
+    const int16_t caller_choice = ui::state.menu_choice;
+    ui::state.menu_choice = state.colour_menu_highlight;
     ui::show_colour_menu(colour_menu, colour_items, 1);
-    int16_t before = ui::menu_choice;
+    int16_t before = ui::state.menu_choice;
     for (;;) {
-        before = ui::menu_choice;
+        before = ui::state.menu_choice;
         ui::run_menu();
-        const int item = ui::menu_choice;
+        const int item = ui::state.menu_choice;
         if (item <= 0 || item >= colour_return_item) break;
         ui::set_item_mark(colour_menu, state.board_colour + 1, ' ');
         state.board_colour = uint16_t(item - 1);
         ui::set_item_mark(colour_menu, item, ui::check_mark);
         ui::release_ok_button();
     }
-    if (ui::menu_choice == -1) ui::menu_choice = before;
-    state.colour_menu_highlight = ui::menu_choice;
-    ui::menu_choice = caller_choice;
+    if (ui::state.menu_choice == -1) ui::state.menu_choice = before;
+    state.colour_menu_highlight = ui::state.menu_choice;
+    ui::state.menu_choice = caller_choice;
 }
 
 }  // namespace
 
 void run_option_menu() {
-    const int16_t caller_choice = ui::menu_choice;
-    ui::menu_choice = state.option_menu_highlight;
+    const int16_t caller_choice = ui::state.menu_choice;
+    ui::state.menu_choice = state.option_menu_highlight;
     ui::show_menu(option_menu);
-    int16_t before = ui::menu_choice;
+    int16_t before = ui::state.menu_choice;
     for (;;) {
-        before = ui::menu_choice;
+        before = ui::state.menu_choice;
         ui::run_menu();
         ui::release_ok_button();
-        const int item = ui::menu_choice;
+        const int item = ui::state.menu_choice;
         if (item <= 0 || item == option_return) break;
         if (item == dimensions) {
             choose_size();
         } else if (item == colours) {
             run_colour_menu();
-            ui::menu_choice = colours;
+            ui::state.menu_choice = colours;
             ui::show_menu(option_menu);
         }
     }
-    if (ui::menu_choice == -1) ui::menu_choice = before;
-    state.option_menu_highlight = ui::menu_choice;
-    ui::menu_choice = caller_choice;
+    if (ui::state.menu_choice == -1) ui::state.menu_choice = before;
+    state.option_menu_highlight = ui::state.menu_choice;
+    ui::state.menu_choice = caller_choice;
 }
 
 }  // namespace leapstone

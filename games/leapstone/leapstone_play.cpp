@@ -12,6 +12,7 @@
 #include "ui/notices.h"
 #include "ui/screen.h"
 #include "ui/timer.h"
+#include "ui/ui_state.h"
 
 namespace leapstone {
 
@@ -34,14 +35,14 @@ void set_up_new_game() {
     state.set_cursor({column, row});
     state.peg_board[size_t(column)][size_t(row)] = hole;
     ui::mouse_hide();
-    ui::restore_screen(ui::popup_image);
+    ui::restore_screen(ui::state.popup_image);
     ui::mouse_show();
     draw_status(data::leapstone_in_progress);
     draw_board();
     state.in_progress = 1;
     state.jump_count = 0;
     draw_counter();
-    services::play_tune(services::TUNE_START);
+    services::play_tune(services::Tune::start);
 }
 
 void move_cursor(int dx, int dy) {
@@ -64,7 +65,7 @@ void jump(int dx, int dy) {
     draw_counter();
     // A game brought down to its last peg gets the tune of a solved puzzle.
     const bool last_peg = pegs_left(state.peg_board, state.size()) == 1;
-    services::play_tune(last_peg ? services::TUNE_SOLVED : services::TUNE_BUZZ);
+    services::play_tune(last_peg ? services::Tune::solved : services::Tune::buzz);
 }
 
 void try_jump(int dx, int dy) {
@@ -88,7 +89,8 @@ bool handle_arrow(uint8_t scan, uint8_t character) {
         int dx;
         int dy;
     };
-    static constexpr Arrow arrows[] = {{0x48, '8', 0, -1}, {0x50, '2', 0, 1}, {0x4B, '4', -1, 0}, {0x4D, '6', 1, 0}};
+    static constexpr Arrow arrows[] = {
+        {ui::scan::up, '8', 0, -1}, {ui::scan::down, '2', 0, 1}, {ui::scan::left, '4', -1, 0}, {ui::scan::right, '6', 1, 0}};
     for (const Arrow& arrow : arrows) {
         if (scan != arrow.scan || (character != 0 && character != uint8_t(arrow.digit))) continue;
         if (!state.in_progress) return true;

@@ -7,6 +7,8 @@ namespace leapstone {
 
 LeapstoneState state;
 
+void reset_state() { state = LeapstoneState{}; }
+
 void reset_board_at_start() { fill_with_pegs(state.peg_board); }
 
 }  // namespace leapstone

@@ -29,4 +29,7 @@ struct LeapstoneState {
 
 extern LeapstoneState state;
 
+// Everything as it was when the program started.
+void reset_state();
+
 }  // namespace leapstone

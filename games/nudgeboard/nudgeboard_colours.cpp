@@ -5,6 +5,7 @@
 #include "ui/input.h"
 #include "ui/menus.h"
 #include "ui/screen.h"
+#include "ui/ui_state.h"
 
 namespace nudgeboard {
 
@@ -19,14 +20,14 @@ constexpr int return_item = 10;
 }  // namespace
 
 void run_colour_menu() {
-    const int16_t caller_choice = ui::menu_choice;
-    ui::menu_choice = state.colour_menu_highlight;
+    const int16_t caller_choice = ui::state.menu_choice;
+    ui::state.menu_choice = state.colour_menu_highlight;
     ui::show_colour_menu(colour_menu, colour_items, 0);
-    int16_t before = ui::menu_choice;
+    int16_t before = ui::state.menu_choice;
     for (;;) {
-        before = ui::menu_choice;
+        before = ui::state.menu_choice;
         ui::run_menu();
-        const int item = ui::menu_choice;
+        const int item = ui::state.menu_choice;
         if (item <= 0 || item == return_item) break;
         if (item > mix_item) continue;
         ui::set_item_mark(colour_menu, state.tile_colour + 1, ' ');
@@ -34,9 +35,9 @@ void run_colour_menu() {
         ui::set_item_mark(colour_menu, item, ui::check_mark);
         ui::release_ok_button();
     }
-    if (ui::menu_choice == -1) ui::menu_choice = before;
-    state.colour_menu_highlight = ui::menu_choice;
-    ui::menu_choice = caller_choice;
+    if (ui::state.menu_choice == -1) ui::state.menu_choice = before;
+    state.colour_menu_highlight = ui::state.menu_choice;
+    ui::state.menu_choice = caller_choice;
     ui::show_menu(game_menu);
 }
 

@@ -5,6 +5,7 @@
 #include "games/nudgeboard/nudgeboard_state.h"
 #include "ui/input.h"
 #include "ui/screen.h"
+#include "ui/ui_state.h"
 
 namespace nudgeboard {
 
@@ -20,7 +21,7 @@ const char* status_text() { return state.in_progress ? data::nudgeboard_in_progr
 }  // namespace
 
 void build_play_screen() {
-    ui::ScreenImage& image = ui::work_image;
+    ui::ScreenImage& image = ui::state.work_image;
     ui::fill_image(image, shade_character, backdrop_attribute);
     ui::draw_shadow_box(20, 0, 40, 3, 0x4E, &image);
     ui::put_text(34, 1, 0x4F, data::nudgeboard_title, &image);
@@ -36,7 +37,7 @@ void build_play_screen() {
 }
 
 void draw_tile_at(int column, int row, uint16_t value) {
-    if (value == BLANK_TILE) {
+    if (value == blank_tile) {
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < 5; ++x) ui::put_char(column + x, row + y, empty_cell_attribute, shade_character, nullptr);
         return;

@@ -2,10 +2,10 @@
 #include "games/nudgeboard/nudgeboard_menu.h"
 
 #include "data/nudgeboard_texts.h"
+#include "games/game_menu.h"
 #include "games/nudgeboard/nudgeboard_colours.h"
 #include "games/nudgeboard/nudgeboard_play.h"
 #include "games/nudgeboard/nudgeboard_state.h"
-#include "games/game_menu.h"
 #include "ui/menus.h"
 #include "ui/message_box.h"
 

@@ -53,7 +53,7 @@ Cell build_ordered_board(TileBoard& board, int size) {
     for (int row = 0; row < size; ++row)
         for (int column = 0; column < size; ++column)
             board[size_t(column)][size_t(row)] = uint16_t(size * row + column);
-    board[size_t(size - 1)][size_t(size - 1)] = BLANK_TILE;
+    board[size_t(size - 1)][size_t(size - 1)] = blank_tile;
     return {size - 1, size - 1};
 }
 
@@ -69,7 +69,7 @@ Cell apply_move(TileBoard& board, Cell empty, Move move) {
     const Cell from{empty.column + move.dx, empty.row + move.dy};
     if (from.column < 0 || from.row < 0 || from.column >= max_size || from.row >= max_size) return empty;
     board[size_t(empty.column)][size_t(empty.row)] = board[size_t(from.column)][size_t(from.row)];
-    board[size_t(from.column)][size_t(from.row)] = BLANK_TILE;
+    board[size_t(from.column)][size_t(from.row)] = blank_tile;
     return from;
 }
 
@@ -77,7 +77,7 @@ bool board_is_ordered(const TileBoard& board, int size) {
     for (int row = 0; row < size; ++row) {
         for (int column = 0; column < size; ++column) {
             const bool last = column == size - 1 && row == size - 1;
-            const uint16_t expected = last ? BLANK_TILE : uint16_t(size * row + column);
+            const uint16_t expected = last ? blank_tile : uint16_t(size * row + column);
             if (board[size_t(column)][size_t(row)] != expected) return false;
         }
     }

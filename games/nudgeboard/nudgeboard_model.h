@@ -10,7 +10,7 @@
 namespace nudgeboard {
 
 constexpr int max_size = 6;
-constexpr uint16_t BLANK_TILE = 999;
+constexpr uint16_t blank_tile = 999;  // the empty cell: a value no tile of a 6 x 6 board has
 
 // [column][row]; only the top-left N x N part is used.
 using TileBoard = std::array<std::array<uint16_t, max_size>, max_size>;

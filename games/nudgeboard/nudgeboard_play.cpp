@@ -11,6 +11,7 @@
 #include "ui/message_box.h"
 #include "ui/screen.h"
 #include "ui/timer.h"
+#include "ui/ui_state.h"
 
 namespace nudgeboard {
 
@@ -29,21 +30,21 @@ void make_move(Move move) {
     const uint16_t value = state.board[size_t(from.column)][size_t(from.row)];
     state.set_empty(apply_move(state.board, empty, move));
 
-    services::play_tune(services::TUNE_BUZZ);
+    services::play_tune(services::Tune::buzz);
     const BoardGeometry g = board_geometry(state.size());
     const Cell old_origin = cell_origin(g, from);
     const Cell new_origin = cell_origin(g, empty);
     const int frames = move.dx != 0 ? 5 : 3;
     for (int frame = 1; frame <= frames; ++frame) {
         ui::mouse_hide();
-        draw_tile_at(old_origin.column, old_origin.row, BLANK_TILE);
-        draw_tile_at(new_origin.column, new_origin.row, BLANK_TILE);
+        draw_tile_at(old_origin.column, old_origin.row, blank_tile);
+        draw_tile_at(new_origin.column, new_origin.row, blank_tile);
         draw_tile_at(old_origin.column - move.dx * frame, old_origin.row - move.dy * frame, value);
         ui::mouse_show();
         if (frame < frames) ui::wait_next_tick();
     }
     ui::mouse_hide();
-    draw_tile_at(old_origin.column, old_origin.row, BLANK_TILE);
+    draw_tile_at(old_origin.column, old_origin.row, blank_tile);
     draw_tile_at(new_origin.column, new_origin.row, value);
     ui::mouse_show();
     if (state.in_progress) state.solved = board_is_ordered(state.board, state.size());
@@ -66,25 +67,25 @@ void deal_new_game(bool& win_announced) {
         return state.empty();
     });
     services::stop_sound();
-    state.clock = ui::tick_counter;
-    services::play_tune(services::TUNE_START);
+    state.clock = ui::state.tick_counter;
+    services::play_tune(services::Tune::start);
     win_announced = false;
 }
 
 void announce_win(bool& win_announced) {
-    services::play_tune(services::TUNE_SOLVED);
+    services::play_tune(services::Tune::solved);
     win_announced = true;
     ui::mouse_hide();
-    ui::save_screen(ui::popup_image);
+    ui::save_screen(ui::state.popup_image);
     ui::draw_shadow_box(20, 10, 40, 5, 0x4E, nullptr);
     ui::put_text(33, 12, 0x4F, data::nudgeboard_solved, nullptr);
     ui::mouse_show();
     ui::wait_ticks(win_pause_ticks);
     ui::discard_keys();
     ui::mouse_hide();
-    ui::restore_screen(ui::popup_image);
+    ui::restore_screen(ui::state.popup_image);
     ui::mouse_show();
-    const uint16_t score = uint16_t(ui::tick_counter - state.clock);
+    const uint16_t score = uint16_t(ui::state.tick_counter - state.clock);
     state.clock = score;
     state.in_progress = 0;
     if (services::score_qualifies(services::game_nudgeboard, score))
@@ -134,7 +135,7 @@ void run_play_screen() {
     build_play_screen();
     draw_board();
     services::seed_random_from_clock();
-    if (state.in_progress) state.clock = uint16_t(ui::tick_counter - state.clock);
+    if (state.in_progress) state.clock = uint16_t(ui::state.tick_counter - state.clock);
     bool win_announced = false;
     for (;;) {
         if (state.in_progress && !win_announced && state.solved) announce_win(win_announced);
@@ -150,7 +151,7 @@ void run_play_screen() {
         }
         switch (command) {
         case Command::quit:
-            state.clock = uint16_t(ui::tick_counter - state.clock);
+            state.clock = uint16_t(ui::state.tick_counter - state.clock);
             return;
         case Command::new_game: deal_new_game(win_announced); break;
         case Command::help: ui::show_help_page(help_page); break;

@@ -5,4 +5,6 @@ namespace nudgeboard {
 
 NudgeboardState state;
 
+void reset_state() { state = NudgeboardState{}; }
+
 }  // namespace nudgeboard

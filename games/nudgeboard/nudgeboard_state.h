@@ -30,4 +30,7 @@ struct NudgeboardState {
 
 extern NudgeboardState state;
 
+// Everything as it was when the program started.
+void reset_state();
+
 }  // namespace nudgeboard

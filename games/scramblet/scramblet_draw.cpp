@@ -8,6 +8,7 @@
 #include "services/high_scores.h"
 #include "ui/input.h"
 #include "ui/screen.h"
+#include "ui/ui_state.h"
 
 namespace scramblet {
 
@@ -98,7 +99,7 @@ void draw_status(const char* text) {
 }
 
 void build_play_screen() {
-    ui::ScreenImage& image = ui::work_image;
+    ui::ScreenImage& image = ui::state.work_image;
     ui::fill_image(image, shade_character, backdrop_attribute);
     ui::draw_shadow_box(20, 1, 40, 3, 0x4E, &image);
     ui::put_text(33, 2, heading_attribute, data::scramblet_title, &image);

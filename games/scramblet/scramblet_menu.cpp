@@ -2,11 +2,12 @@
 #include "games/scramblet/scramblet_menu.h"
 
 #include "data/scramblet_texts.h"
+#include "games/game_menu.h"
 #include "games/scramblet/scramblet_play.h"
 #include "games/scramblet/scramblet_state.h"
-#include "games/game_menu.h"
 #include "ui/menus.h"
 #include "ui/message_box.h"
+#include "ui/ui_state.h"
 
 namespace scramblet {
 
@@ -32,25 +33,25 @@ void choose_word_size() {
 }
 
 void run_options_menu() {
-    const int16_t caller_choice = ui::menu_choice;
-    ui::menu_choice = state.options_menu_highlight;
+    const int16_t caller_choice = ui::state.menu_choice;
+    ui::state.menu_choice = state.options_menu_highlight;
     ui::show_menu(options_menu);
     for (;;) {
-        const int16_t before = ui::menu_choice;
+        const int16_t before = ui::state.menu_choice;
         ui::run_menu();
-        if (ui::menu_choice == -1) {
-            ui::menu_choice = before;  // Esc keeps the highlight that was shown
+        if (ui::state.menu_choice == -1) {
+            ui::state.menu_choice = before;  // Esc keeps the highlight that was shown
             break;
         }
-        if (ui::menu_choice == 0 || ui::menu_choice == return_item) break;
-        if (ui::menu_choice <= mode_count)
-            choose_mode(ui::menu_choice);
-        else if (ui::menu_choice == word_size_item)
+        if (ui::state.menu_choice == 0 || ui::state.menu_choice == return_item) break;
+        if (ui::state.menu_choice <= mode_count)
+            choose_mode(ui::state.menu_choice);
+        else if (ui::state.menu_choice == word_size_item)
             choose_word_size();
         ui::release_ok_button();
     }
-    state.options_menu_highlight = ui::menu_choice;
-    ui::menu_choice = caller_choice;
+    state.options_menu_highlight = ui::state.menu_choice;
+    ui::state.menu_choice = caller_choice;
 }
 
 constexpr games::GameMenuItem items[] = {

@@ -12,6 +12,7 @@
 #include "ui/notices.h"
 #include "ui/screen.h"
 #include "ui/timer.h"
+#include "ui/ui_state.h"
 
 namespace scramblet {
 
@@ -25,18 +26,18 @@ enum Scan : uint8_t { scan_alt_q = 0x10, scan_alt_s = 0x1F, scan_alt_h = 0x23, s
 
 void win() {
     ScrambletGame& game = state.game;
-    const uint16_t score = ui::tick_counter;
+    const uint16_t score = ui::state.tick_counter;
     game.game_won = 1;
     game.in_progress = 0;
-    services::play_tune(services::TUNE_SOLVED);
+    services::play_tune(services::Tune::solved);
     ui::mouse_hide();
-    ui::save_screen(ui::popup_image);
+    ui::save_screen(ui::state.popup_image);
     ui::draw_shadow_box(20, 10, 40, 5, 0x4E, nullptr);
     ui::put_text(33, 12, 0x4F, data::scramblet_you_did_it, nullptr);
     ui::mouse_show();
     ui::wait_ticks(48);
     ui::mouse_hide();
-    ui::restore_screen(ui::popup_image);
+    ui::restore_screen(ui::state.popup_image);
     ui::mouse_show();
     draw_status(data::scramblet_game_won);
     if (is_timed(state.game_mode) && services::score_qualifies(services::game_scramblet, score))
@@ -61,7 +62,7 @@ void type_key(uint8_t character) {
     if (edit_answer(game, character)) redraw_answer_line();
     const CheckResult result = check_answer(game, mode);
     if (!result.solved) return;
-    services::play_tune(services::TUNE_BUZZ);
+    services::play_tune(services::Tune::buzz);
     if (result.advanced && game.current < jumble_count) draw_jumbles(mode);  // the next one
     draw_counter();
     if (result.groups_changed) draw_jumbles(mode);
@@ -166,14 +167,14 @@ void deal_new_game() {
     game.game_won = 0;
     ui::wait_ticks(48);
     ui::mouse_hide();
-    ui::restore_screen(ui::popup_image);
+    ui::restore_screen(ui::state.popup_image);
     ui::mouse_show();
     draw_status(data::scramblet_in_progress);
     reset_play(game);
     draw_jumbles(state.game_mode);
     draw_counter();
-    ui::tick_counter = 0;  // the game's time counts from here
-    services::play_tune(services::TUNE_START);
+    ui::state.tick_counter = 0;  // the game's time counts from here
+    services::play_tune(services::Tune::start);
 }
 
 void run_play_screen() {

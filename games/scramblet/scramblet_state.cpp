@@ -5,4 +5,6 @@ namespace scramblet {
 
 ScrambletState state;
 
+void reset_state() { state = ScrambletState{}; }
+
 }  // namespace scramblet

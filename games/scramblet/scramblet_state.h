@@ -17,4 +17,7 @@ struct ScrambletState {
 
 extern ScrambletState state;
 
+// Everything as it was when the program started.
+void reset_state();
+
 }  // namespace scramblet

@@ -1,6 +1,7 @@
 // headless_host.cpp: the script interpreter that stands in for a player.
 #include "hosts/headless/headless_host.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "hosts/headless/image_files.h"
@@ -12,6 +13,7 @@
 namespace headless {
 namespace {
 constexpr uint32_t wav_rate = 44100;
+constexpr uint64_t unseen_click_ticks = 3;
 
 uint32_t text_page(machine::Machine& m) {
     return pc::text_page(m.memory().read8(pc::bda::video_mode), m.memory().read16(pc::bda::page_offset)).linear();
@@ -29,35 +31,38 @@ void HeadlessHost::speaker_changed(machine::MachineTime when, bool sounding, uin
     if (recording_) speaker_.push_back({when, sounding, divisor});
 }
 
-void HeadlessHost::sleep(machine::SleepReason reason, machine::MachineTime next_tick) {
-    // A click is released once the program has read the pressed buttons.
-    // A program that waits without looking at the mouse gets a few chances, then the
-    // button comes up unseen, as it would under a real hand.
+void HeadlessHost::sleep(machine::SleepReason reason, machine::MachineTime latest, machine::MachineTime) {
+    if (act(reason)) return;
+    // A halt lasts until the tick in either clock; only spinning is jumped over.
+    if (reason == machine::SleepReason::waiting_for_clock || !reference_clock_) time_ = std::max(time_, latest);
+}
+
+// Everything here depends only on the ticks and on what the program has read, never
+// on how often it is asked: the reference clock asks at every call of a spinning
+// loop, the jumping one about once a tick.
+bool HeadlessHost::act(machine::SleepReason reason) {
+    // A click is released once the program has read the pressed buttons. A program
+    // that waits without looking at the mouse gets a few ticks, then the button comes
+    // up unseen, as it would under a real hand.
     if (release_after_seen_) {
         if (machine_->mouse().buttons() == 0 || machine_->mouse().reads_of_current_buttons() > 0 ||
-            ++unseen_click_sleeps_ > 3) {
+            machine_->ticks_delivered() >= click_tick_ + unseen_click_ticks) {
             pending_.push_back(machine::Buttons{0});
             release_after_seen_ = false;
-            return;
+            return true;
         }
-        if (reason == machine::SleepReason::waiting_for_input) return;  // let it look again
+        return false;
     }
     // After `wait N` the script goes on at the program's next wait of any kind, so a
     // script can look at a screen in the middle of a pause or an animation.
     if (waiting_) {
-        if (machine_->ticks_delivered() < wait_until_tick_) {
-            time_ = next_tick;
-            return;
-        }
+        if (machine_->ticks_delivered() < wait_until_tick_) return false;
         waiting_ = false;
-        run_commands();
-        return;
-    }
-    if (reason == machine::SleepReason::waiting_for_clock) {
-        time_ = next_tick;
-        return;
+    } else if (reason == machine::SleepReason::waiting_for_clock) {
+        return false;
     }
     run_commands();
+    return true;
 }
 
 void HeadlessHost::run_commands() {
@@ -97,7 +102,7 @@ void HeadlessHost::execute(const Command& c) {
             pending_.push_back(machine::PointerAtDriver{uint16_t(c.a * 8), uint16_t(c.b * 8)});
             pending_.push_back(machine::Buttons{c.buttons});
             release_after_seen_ = true;
-            unseen_click_sleeps_ = 0;
+            click_tick_ = m.ticks_delivered();
             resume_ = true;
             break;
         case Verb::wait:
@@ -134,8 +139,8 @@ void HeadlessHost::execute(const Command& c) {
             finish();
             recording_ = true;
             audio_path_ = c.text;
-            audio_start_ = time_;
-            audio_at_start_ = {time_, sounding_, divisor_};
+            audio_start_ = m.time();
+            audio_at_start_ = {audio_start_, sounding_, divisor_};
             speaker_.clear();
             break;
     }
@@ -155,7 +160,7 @@ std::string HeadlessHost::screen_text() const {
 void HeadlessHost::finish() {
     if (!recording_) return;
     recording_ = false;
-    const auto samples = machine::render_speaker(audio_at_start_, speaker_, audio_start_, time_, wav_rate);
+    const auto samples = machine::render_speaker(audio_at_start_, speaker_, audio_start_, machine_->time(), wav_rate);
     if (!write_wav(audio_path_, samples, wav_rate) && error_.empty()) error_ = "cannot write " + audio_path_;
 }
 

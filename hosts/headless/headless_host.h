@@ -1,6 +1,7 @@
 // headless_host.h: runs the program on a virtual clock from a script, with no window
-// and no sound device. Time moves only while the program waits on the clock or the
-// script says `wait`, so a run repeats exactly.
+// and no sound device. Each service call takes a fixed time; while the program only
+// spins, the clock jumps over what it could not have seen, so a run repeats exactly
+// and gives what the reference clock (no jumps at all) gives.
 #pragma once
 
 #include <string>
@@ -15,11 +16,18 @@ namespace headless {
 
 class HeadlessHost : public machine::Host {
 public:
-    explicit HeadlessHost(std::vector<Command> commands) : commands_(std::move(commands)) {}
+    // The fixed time of one service call: about what a BIOS call took on a PC of the day.
+    static constexpr machine::MachineTime cycles_per_service_call = 16;
+
+    // With `reference_clock` the program is never moved on while it spins: every call
+    // takes its time, as on a PC that never sleeps.
+    HeadlessHost(std::vector<Command> commands, bool reference_clock)
+        : commands_(std::move(commands)), reference_clock_(reference_clock) {}
     void attach(machine::Machine& machine) { machine_ = &machine; }
 
     machine::MachineTime now() override { return time_; }
-    void sleep(machine::SleepReason reason, machine::MachineTime next_tick) override;
+    machine::MachineTime service_cost() const override { return cycles_per_service_call; }
+    void sleep(machine::SleepReason reason, machine::MachineTime latest, machine::MachineTime next_tick) override;
     void collect_input(std::vector<machine::InputEvent>& events) override;
     void present(const machine::DisplaySnapshot&) override {}
     void speaker_changed(machine::MachineTime when, bool sounding, uint16_t divisor) override;
@@ -32,12 +40,16 @@ public:
     const std::string& error() const { return error_; }
 
 private:
+    // What the script does while the program is idle; true when it gave input or ran
+    // commands, so that no time may pass in this idle moment.
+    bool act(machine::SleepReason reason);
     // Runs commands until one lets the program go on; throws HostStop at the end.
     void run_commands();
     void execute(const Command& command);
     void note_error(const Command& command, const std::string& what);
 
     std::vector<Command> commands_;
+    const bool reference_clock_;
     size_t next_ = 0;
     machine::Machine* machine_ = nullptr;
     machine::MachineTime time_ = 0;
@@ -46,7 +58,7 @@ private:
     bool waiting_ = false;
     uint64_t wait_until_tick_ = 0;
     bool release_after_seen_ = false;
-    int unseen_click_sleeps_ = 0;
+    uint64_t click_tick_ = 0;
 
     bool recording_ = false;
     std::string audio_path_;

@@ -27,7 +27,7 @@ int run_headless(const hosts::Options& options, machine::ProgramEntry entry) {
         std::cerr << "tangloo: " << options.script_path << ": " << parsed.error << "\n";
         return 2;
     }
-    HeadlessHost host(std::move(parsed.commands));
+    HeadlessHost host(std::move(parsed.commands), options.reference_clock);
     machine::Machine pc(options.machine, host);
     host.attach(pc);
     std::vector<std::string> arguments{"TANGLOO.EXE"};

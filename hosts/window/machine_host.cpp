@@ -11,24 +11,40 @@ constexpr auto pointer_hold = std::chrono::milliseconds(60);
 constexpr uint64_t nanoseconds_per_second = 1000000000;
 }  // namespace
 
-WindowHost::WindowHost(std::function<void()> wake_window, std::function<void(machine::MachineTime, bool, uint16_t)> speaker)
-    : start_(Clock::now()), wake_window_(std::move(wake_window)), speaker_(std::move(speaker)) {}
+WindowHost::WindowHost(std::function<void()> wake_window, std::function<void(machine::MachineTime, bool, uint16_t)> speaker,
+                       std::function<void()> program_ending)
+    : start_(Clock::now()),
+      wake_window_(std::move(wake_window)),
+      speaker_(std::move(speaker)),
+      program_ending_(std::move(program_ending)) {}
 
 machine::MachineTime WindowHost::now() {
     const uint64_t elapsed_ns = uint64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start_).count());
     // Whole seconds and the rest apart, so the products stay far inside 64 bits.
-    return elapsed_ns / nanoseconds_per_second * machine::pit_hz + elapsed_ns % nanoseconds_per_second * machine::pit_hz / nanoseconds_per_second;
+    return elapsed_ns / nanoseconds_per_second * machine::pit_hz +
+           elapsed_ns % nanoseconds_per_second * machine::pit_hz / nanoseconds_per_second + time_skipped_.load();
 }
 
 WindowHost::Clock::time_point WindowHost::real_time_of(machine::MachineTime t) const {
-    const uint64_t ns = t / machine::pit_hz * nanoseconds_per_second + t % machine::pit_hz * nanoseconds_per_second / machine::pit_hz;
+    const machine::MachineTime skipped = time_skipped_.load();
+    t = t > skipped ? t - skipped : 0;
+    // Rounded up, so that a sleep until the next tick wakes with the tick due, never a
+    // nanosecond before it (which would cost a second wake-up).
+    const uint64_t ns = t / machine::pit_hz * nanoseconds_per_second +
+                        (t % machine::pit_hz * nanoseconds_per_second + machine::pit_hz - 1) / machine::pit_hz;
     return start_ + std::chrono::nanoseconds(int64_t(ns));
 }
 
-void WindowHost::sleep(machine::SleepReason, machine::MachineTime next_tick) {
+// Real time passes by itself: the program sleeps until input or the next tick.
+void WindowHost::sleep(machine::SleepReason, machine::MachineTime, machine::MachineTime next_tick) {
     std::unique_lock lock(input_mutex_);
-    input_arrived_.wait_until(lock, real_time_of(next_tick), [this] { return !input_.empty() || stopping_.load(); });
+    input_arrived_.wait_until(lock, real_time_of(next_tick),
+                              [this] { return !input_.empty() || stopping_.load() || time_runs_free_.load(); });
     if (stopping_) throw machine::HostStop{};
+    if (time_runs_free_) {
+        const machine::MachineTime present = now();
+        if (next_tick > present) time_skipped_ += next_tick - present;
+    }
 }
 
 void WindowHost::collect_input(std::vector<machine::InputEvent>& events) {
@@ -64,6 +80,19 @@ void WindowHost::stop_program() {
         stopping_ = true;
     }
     input_arrived_.notify_one();
+}
+
+void WindowHost::let_time_run_free() {
+    {
+        std::lock_guard lock(input_mutex_);
+        time_runs_free_ = true;
+    }
+    input_arrived_.notify_one();
+}
+
+void WindowHost::program_ending() {
+    let_time_run_free();
+    if (program_ending_) program_ending_();
 }
 
 void WindowHost::present(const machine::DisplaySnapshot& display) {

@@ -33,17 +33,20 @@ struct FrameUpdate {
 class WindowHost : public machine::Host {
 public:
     using Clock = std::chrono::steady_clock;
-    // `wake_window` is called from the program's thread when a frame is ready; it must
-    // not block. `speaker` receives the speaker's changes (may be empty: silence).
+    // `wake_window` is called from the program's thread when a frame is ready, and
+    // `program_ending` when the program begins to end; neither may block. `speaker`
+    // receives the speaker's changes (may be empty: silence).
     WindowHost(std::function<void()> wake_window,
-               std::function<void(machine::MachineTime, bool, uint16_t)> speaker);
+               std::function<void(machine::MachineTime, bool, uint16_t)> speaker,
+               std::function<void()> program_ending = {});
 
     // Program thread (machine::Host).
     machine::MachineTime now() override;
-    void sleep(machine::SleepReason reason, machine::MachineTime next_tick) override;
+    void sleep(machine::SleepReason reason, machine::MachineTime latest, machine::MachineTime next_tick) override;
     void collect_input(std::vector<machine::InputEvent>& events) override;
     void present(const machine::DisplaySnapshot& display) override;
     void speaker_changed(machine::MachineTime when, bool sounding, uint16_t divisor) override;
+    void program_ending() override;
 
     // Window thread.
     void push_input(const machine::InputEvent& event);
@@ -52,14 +55,20 @@ public:
     bool take_update(machine::Frame& frame, FrameUpdate& update);
     // From now on the program's waits throw machine::HostStop.
     void stop_program();
+    // From now on nobody watches: each wait for the clock passes at once, the
+    // machine's clock moving on to the time waited for.
+    void let_time_run_free();
 
-    // The real time at which the machine's clock reads `t`.
+    // The real time at which the machine's clock first reads `t`.
     Clock::time_point real_time_of(machine::MachineTime t) const;
 
 private:
     const Clock::time_point start_;
     std::function<void()> wake_window_;
     std::function<void(machine::MachineTime, bool, uint16_t)> speaker_;
+    std::function<void()> program_ending_;
+    std::atomic<bool> time_runs_free_{false};
+    std::atomic<machine::MachineTime> time_skipped_{0};  // machine time that passed in no real time
 
     std::mutex input_mutex_;
     std::condition_variable input_arrived_;

@@ -3,13 +3,9 @@
 
 namespace window {
 
-bool display_available(std::string& why_not) {
+std::optional<int> run_window_host(const hosts::Options&, machine::ProgramEntry, std::string& why_not) {
     why_not = "this build has no window host; install libsdl2-dev and rebuild";
-    return false;
+    return std::nullopt;
 }
-
-bool driver_shows_a_window(std::string_view, bool) { return false; }
-
-int run_window_host(const hosts::Options&, machine::ProgramEntry) { return 1; }
 
 }  // namespace window

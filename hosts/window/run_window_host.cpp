@@ -13,6 +13,7 @@
 #include "hosts/window/audio_output.h"
 #include "hosts/window/key_translation.h"
 #include "hosts/window/machine_host.h"
+#include "hosts/window/video_driver.h"
 #include "hosts/window/window_host.h"
 #include "hosts/unsaved_report.h"
 #include "hosts/window/window_view.h"
@@ -31,7 +32,7 @@ constexpr auto text_wait = std::chrono::milliseconds(20);
 // A text arriving this soon after its key was sent without it is dropped.
 constexpr auto late_text_wait = std::chrono::milliseconds(500);
 
-enum class Wake : Sint32 { frame_ready, program_ended, audio_needed, audio_quiet };
+enum class Wake : Sint32 { frame_ready, program_ending, program_ended, audio_needed, audio_quiet };
 
 class EventLoop {
 public:
@@ -51,6 +52,7 @@ private:
     void pointer_moved(int x, int y);
     void frame_ready();
     void show_update();
+    void take_window_away();
     void on_deadlines(Clock::time_point now);
     std::optional<Clock::time_point> next_deadline() const;
 
@@ -60,6 +62,7 @@ private:
     Uint32 wake_event_;
     bool mouse_;
     bool ended_ = false;
+    bool window_gone_ = false;
 
     std::optional<machine::KeyStroke> pending_key_;       // sent as it is when no text comes
     std::optional<machine::KeyStroke> pending_text_key_;  // takes the text's character
@@ -145,6 +148,7 @@ void EventLoop::handle(const SDL_Event& event) {
     if (event.type == wake_event_) {
         switch (Wake(event.user.code)) {
             case Wake::frame_ready: frame_ready(); break;
+            case Wake::program_ending: take_window_away(); break;
             case Wake::program_ended: ended_ = true; break;
             case Wake::audio_needed: audio_.start(); break;
             case Wake::audio_quiet: audio_.stop_if_quiet(); break;
@@ -154,6 +158,10 @@ void EventLoop::handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT:
             if (!close_by_ && !stop_by_) {
+                // The player is done with the window: it goes now, and the program's
+                // way out (saving the scores) runs without waiting on the clock.
+                take_window_away();
+                host_.let_time_run_free();
                 host_.push_input(machine::CloseRequest{});
                 close_by_ = Clock::now() + close_grace;
             }
@@ -271,16 +279,25 @@ void EventLoop::pointer_moved(int x, int y) {
     host_.push_input(at);
 }
 
+void EventLoop::take_window_away() {
+    if (window_gone_) return;
+    window_gone_ = true;
+    update_waiting_ = false;
+    pointer_held_until_.reset();
+    if (SDL_Window* window = SDL_GetWindowFromID(view_.window_id())) SDL_HideWindow(window);
+}
+
 // A change after a quiet spell goes out at once; changes that follow it quickly wait
 // for the next refresh, so the window is never drawn more often than it is shown.
 void EventLoop::frame_ready() {
+    if (window_gone_) return;
     update_waiting_ = true;
     if (Clock::now() >= next_show_) show_update();
 }
 
 void EventLoop::show_update() {
     update_waiting_ = false;
-    if (!host_.take_update(frame_, update_)) return;
+    if (!host_.take_update(frame_, update_) || window_gone_) return;
     next_show_ = Clock::now() + refresh_period_;
     if (update_.pointer_changed) pointer_held_until_ = update_.pointer_held_until;
     view_.update(frame_, update_.rows, update_.pointer_changed ? &update_.pointer : nullptr);
@@ -293,76 +310,68 @@ void push_wake(Uint32 wake_event, Wake what) {
     SDL_PushEvent(&event);
 }
 
+// Runs the program on a thread of its own while this thread serves the window; the
+// program's exit status.
+int run_program(const hosts::Options& options, machine::ProgramEntry entry, WindowView& view, WindowHost& host,
+                AudioOutput& audio, Uint32 wake_event) {
+    SDL_StartTextInput();
+    std::atomic<bool> program_done{false};
+    int status = 1;
+    std::vector<machine::UnsavedFile> unsaved;
+    std::vector<std::string> arguments{"TANGLOO.EXE"};
+    arguments.insert(arguments.end(), options.program_arguments.begin(), options.program_arguments.end());
+    std::thread program([&] {
+        machine::Machine pc(options.machine, host);
+        const int result = pc.run(entry, arguments);
+        status = result < 0 ? 1 : result;
+        unsaved = pc.dos().unsaved_files();
+        program_done = true;
+        push_wake(wake_event, Wake::program_ended);
+    });
+    // The sound card is looked for while the program starts, not before the window
+    // shows: a sound driver can take tens of milliseconds to answer. The speaker is
+    // quiet until the program first plays something.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || !audio.probe()) {
+        std::cerr << "tangloo: no sound device (" << SDL_GetError() << "); running silently\n";
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);  // and no driver thread looking for one
+    }
+    EventLoop loop(view, host, audio, wake_event, options.machine.mouse);
+    loop.run(program_done);
+    program.join();
+    hosts::report_unsaved(unsaved, std::cerr);
+    return status;
+}
+
 }  // namespace
 
-bool driver_shows_a_window(std::string_view driver, bool chosen_by_player) {
-    if (chosen_by_player) return true;
-    return driver != "offscreen" && driver != "dummy" && driver != "evdev";
-}
-
-bool display_available(std::string& why_not) {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        why_not = SDL_GetError();
-        return false;
-    }
-    const char* driver = SDL_GetCurrentVideoDriver();
-    const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
-    const bool shows = driver && driver_shows_a_window(driver, chosen && *chosen);
-    if (!shows) why_not = std::string("no display server answered; SDL offers only its '") + (driver ? driver : "") + "' driver";
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return shows;
-}
-
-int run_window_host(const hosts::Options& options, machine::ProgramEntry entry) {
+std::optional<int> run_window_host(const hosts::Options& options, machine::ProgramEntry entry, std::string& why_not) {
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::cerr << "tangloo: cannot start the window: " << SDL_GetError() << "\n";
-        return 1;
+    // Video is started once, on a driver checked to show a window: starting it twice
+    // could land the second time on a driver that draws nowhere.
+    if (SDL_Init(SDL_INIT_EVENTS) != 0 || !start_video(why_not)) {
+        if (why_not.empty()) why_not = SDL_GetError();
+        SDL_Quit();
+        return std::nullopt;
     }
     const Uint32 wake_event = SDL_RegisterEvents(1);
-    int status = 1;
+    std::optional<int> status;
     {
         std::unique_ptr<WindowHost> host;
         AudioOutput audio([&host] { return host->now(); }, [wake_event](AudioOutput::Need need) {
             push_wake(wake_event, need == AudioOutput::Need::start ? Wake::audio_needed : Wake::audio_quiet);
         });
-        host = std::make_unique<WindowHost>([wake_event] { push_wake(wake_event, Wake::frame_ready); },
-                                            [&audio](machine::MachineTime when, bool sounding, uint16_t divisor) {
-                                                audio.speaker_changed(when, sounding, divisor);
-                                            });
+        host = std::make_unique<WindowHost>(
+            [wake_event] { push_wake(wake_event, Wake::frame_ready); },
+            [&audio](machine::MachineTime when, bool sounding, uint16_t divisor) { audio.speaker_changed(when, sounding, divisor); },
+            [wake_event] { push_wake(wake_event, Wake::program_ending); });
         WindowView view;
         std::string error;
         if (!view.open(options.square_pixels ? PixelShape::square : PixelShape::four_by_three, options.scale,
                        options.fullscreen, error)) {
-            std::cerr << "tangloo: cannot open the window: " << error << "\n";
-            SDL_Quit();
-            return 1;
+            why_not = "the window could not be opened: " + error;
+        } else {
+            status = run_program(options, entry, view, *host, audio, wake_event);
         }
-        SDL_StartTextInput();
-
-        std::atomic<bool> program_done{false};
-        std::vector<machine::UnsavedFile> unsaved;
-        std::vector<std::string> arguments{"TANGLOO.EXE"};
-        arguments.insert(arguments.end(), options.program_arguments.begin(), options.program_arguments.end());
-        std::thread program([&] {
-            machine::Machine pc(options.machine, *host);
-            const int result = pc.run(entry, arguments);
-            status = result < 0 ? 1 : result;
-            unsaved = pc.dos().unsaved_files();
-            program_done = true;
-            push_wake(wake_event, Wake::program_ended);
-        });
-        // The sound card is looked for while the program starts, not before the window
-        // shows: a sound driver can take tens of milliseconds to answer. The speaker is
-        // quiet until the program first plays something.
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || !audio.probe()) {
-            std::cerr << "tangloo: no sound device (" << SDL_GetError() << "); running silently\n";
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);  // and no driver thread looking for one
-        }
-        EventLoop loop(view, *host, audio, wake_event, options.machine.mouse);
-        loop.run(program_done);
-        program.join();
-        hosts::report_unsaved(unsaved, std::cerr);
     }
     SDL_Quit();
     return status;

@@ -4,23 +4,17 @@
 // interface's queues.
 #pragma once
 
+#include <optional>
 #include <string>
-#include <string_view>
 
 #include "hosts/options.h"
 #include "machine/machine.h"
 
 namespace window {
 
-// Whether a window can be opened here (a display is reachable).
-bool display_available(std::string& why_not);
-
-// Whether SDL's video driver `driver` puts a window where a player can see it. With
-// no display server SDL settles for a driver that draws nowhere (offscreen, dummy);
-// that counts only when the player asked for it (SDL_VIDEODRIVER).
-bool driver_shows_a_window(std::string_view driver, bool chosen_by_player);
-
-// Runs the program in a window until it ends; returns its exit status.
-int run_window_host(const hosts::Options& options, machine::ProgramEntry entry);
+// Runs the program in a window until it ends and returns its exit status; or, when no
+// window can be opened here, returns nothing before the program starts and says why
+// in `why_not`.
+std::optional<int> run_window_host(const hosts::Options& options, machine::ProgramEntry entry, std::string& why_not);
 
 }  // namespace window

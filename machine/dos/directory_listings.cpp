@@ -1,9 +1,8 @@
 // directory_listings.cpp: keeping host directory listings while they are valid.
 #include "machine/dos/directory_listings.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
+#include <chrono>
 
 namespace machine {
 namespace fs = std::filesystem;
@@ -11,34 +10,25 @@ namespace {
 
 constexpr size_t kept_directories = 4;  // a path walked from the root, and the one listed
 // A search reuses a listing this young: the second search of one file list.
-constexpr long search_reuse_ns = 2'000'000'000;
+constexpr int64_t search_reuse_ns = 2'000'000'000;
 // Host file systems stamp changes with a coarse clock. A listing read within this
 // long of its directory's last change might miss a change that gets the same stamp,
 // so it is not kept.
-constexpr long stamp_margin_ns = 50'000'000;
+constexpr int64_t stamp_margin_ns = 50'000'000;
 
-long long nanoseconds(const timespec& t) { return (long long)t.tv_sec * 1'000'000'000 + t.tv_nsec; }
-
-timespec real_now() {
-    timespec now{};
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    return now;
+int64_t wall_clock_ns() {
+    using namespace std::chrono;
+    return duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace
 
-bool DirectoryListings::Identity::operator==(const Identity& other) const {
-    return device == other.device && inode == other.inode && nanoseconds(modified) == nanoseconds(other.modified) &&
-           nanoseconds(changed) == nanoseconds(other.changed);
-}
-
 const DirectoryListings::Kept* DirectoryListings::reuse(const fs::path& directory, Use use) {
     const auto kept = std::find_if(kept_.begin(), kept_.end(), [&](const Kept& k) { return k.directory == directory; });
     if (kept == kept_.end()) return nullptr;
-    struct stat status {};
-    const bool same = ::stat(directory.c_str(), &status) == 0 &&
-                      kept->identity == Identity{status.st_dev, status.st_ino, status.st_mtim, status.st_ctim};
-    const bool young = use == Use::lookup || nanoseconds(real_now()) - nanoseconds(kept->read_at) <= search_reuse_ns;
+    const auto now_stamp = platform::directory_stamp(directory);
+    const bool same = now_stamp && kept->stamp == now_stamp;
+    const bool young = use == Use::lookup || wall_clock_ns() - kept->read_at_ns <= search_reuse_ns;
     if (!same) {
         kept_.erase(kept);
         return nullptr;
@@ -50,14 +40,12 @@ const DirectoryListings::Kept* DirectoryListings::reuse(const fs::path& director
 
 const DirectoryListings::Kept& DirectoryListings::read(const fs::path& root, const fs::path& directory) {
     std::erase_if(kept_, [&](const Kept& k) { return k.directory == directory; });
-    struct stat before {};
-    const timespec read_at = real_now();
-    const bool known = ::stat(directory.c_str(), &before) == 0;
-    Kept fresh{directory, {before.st_dev, before.st_ino, before.st_mtim, before.st_ctim}, read_at,
-               list_host_directory(root, directory)};
+    const int64_t read_at = wall_clock_ns();
+    const auto before = platform::directory_stamp(directory);
+    Kept fresh{directory, before, read_at, list_host_directory(root, directory)};
     // Every change of an entry moves the modification time; a settled one cannot be
     // given again by a change after this reading.
-    const bool settled = known && nanoseconds(before.st_mtim) + stamp_margin_ns < nanoseconds(read_at);
+    const bool settled = before && before->modified_ns + stamp_margin_ns < read_at;
     if (!settled) {
         // Handed out, not kept: the next call reads the directory again.
         unsettled_ = std::move(fresh);

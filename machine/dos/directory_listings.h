@@ -3,13 +3,14 @@
 // do not read a large directory again and again.
 #pragma once
 
-#include <ctime>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "machine/dos/host_directory.h"
+#include "machine/platform/directory_reading.h"
 
 namespace machine {
 
@@ -29,18 +30,11 @@ public:
     void forget() { kept_.clear(); }
 
 private:
-    // What changes whenever an entry of a directory is added, removed or renamed.
-    struct Identity {
-        dev_t device = 0;
-        ino_t inode = 0;
-        timespec modified{};
-        timespec changed{};
-        bool operator==(const Identity& other) const;
-    };
     struct Kept {
         std::filesystem::path directory;
-        Identity identity;
-        timespec read_at{};
+        // What changes whenever an entry of the directory is added, removed or renamed.
+        std::optional<platform::DirectoryStamp> stamp;
+        int64_t read_at_ns = 0;  // on the host's wall clock, as the stamp's times
         std::vector<HostEntry> entries;
     };
     enum class Use { search, lookup };

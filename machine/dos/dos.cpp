@@ -2,12 +2,11 @@
 // directories, directory search and memory blocks.
 #include "machine/dos/dos.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <set>
 #include <system_error>
 
 #include "machine/dos/directory_listings.h"
@@ -20,22 +19,17 @@
 #include "machine/dos/short_names.h"
 #include "machine/dos/unsaved_files.h"
 #include "machine/dos/wildcard.h"
+#include "machine/platform/host_files.h"
 
 namespace machine {
 namespace fs = std::filesystem;
 namespace {
 
-// fsync of a host file or directory; false when it cannot be done.
-bool flush_to_disk(const fs::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool flushed = ::fsync(fd) == 0;
-    ::close(fd);
-    return flushed;
-}
-
+using platform::HostDirectory;
+using platform::HostKind;
 
 constexpr size_t max_directory_chars = 63;
+constexpr int temporary_name_tries = 1000;
 constexpr size_t default_transfer_area_bytes = 128;
 
 // Whether a failing disk check goes through the critical-error vector.
@@ -58,7 +52,8 @@ struct FileTarget {
     Place place;
     std::string name;                // upper case, as given
     std::optional<HostEntry> entry;  // the entry of that name, if there is one
-    fs::path host_path() const { return place.host_path() / (entry ? entry->host_name : name); }
+    const std::string& host_name() const { return entry ? entry->host_name : name; }
+    fs::path host_path() const { return place.host_path() / host_name(); }
     // The full DOS name, as the player would look for it.
     std::string dos_name() const {
         std::string text = std::string(1, char('A' + place.drive)) + ":\\";
@@ -69,6 +64,43 @@ struct FileTarget {
 
 // The reason the host's last call failed, in words.
 std::string host_error() { return errno ? std::strerror(errno) : "the host gave no reason"; }
+
+// `path` (which exists) opened as a directory of the drive at `root`: the links a
+// listing showed are resolved first and must still lead inside, and then the walk
+// from the root follows none, so nothing swapped in meanwhile can lead elsewhere.
+std::optional<HostDirectory> open_inside(const fs::path& root, const fs::path& path) {
+    std::error_code error;
+    const fs::path real = fs::canonical(path, error);
+    if (error) return std::nullopt;
+    const fs::path relative = real.lexically_relative(root);
+    if (relative.empty() || *relative.begin() == "..") return std::nullopt;
+    std::vector<std::string> names;
+    for (const fs::path& part : relative)
+        if (part != ".") names.push_back(part.string());
+    return HostDirectory::open(root, names);
+}
+
+// A file of the drive at `root` and the directory it lies in, with the links a
+// listing showed resolved (for reading only: a write never goes through a link).
+struct RealFile {
+    HostDirectory directory;
+    std::string name;
+};
+std::optional<RealFile> resolve_inside(const fs::path& root, const fs::path& path) {
+    std::error_code error;
+    const fs::path real = fs::canonical(path, error);
+    if (error || !real.has_parent_path()) return std::nullopt;
+    auto directory = open_inside(root, real.parent_path());
+    if (!directory) return std::nullopt;
+    return RealFile{std::move(*directory), real.filename().string()};
+}
+
+// A name of eight hexadecimal digits for a temporary file.
+std::string temporary_name(uint32_t number) {
+    char text[9];
+    std::snprintf(text, sizeof text, "%08X", number);
+    return text;
+}
 
 }  // namespace
 
@@ -89,6 +121,8 @@ struct Dos::State {
     UnsavedFiles unsaved;
     std::array<uint8_t, default_transfer_area_bytes> own_transfer_area{};
     uint8_t* transfer_area = own_transfer_area.data();
+    uint32_t next_temporary = 0;
+    std::set<std::string> temporaries;  // the DOS names of temporary files still there
 
     // The drive a path names (its own letter or the current drive) with the disk in
     // it; a drive without a disk raises the critical error first.
@@ -162,6 +196,35 @@ struct Dos::State {
         return path;
     }
 
+    // The directory of a file about to be written, with the name there a plain file
+    // or nothing: a link is never written through nor replaced. When the name is
+    // the obstacle errno is 0; otherwise it says why the directory did not open.
+    static std::optional<HostDirectory> write_directory(const FileTarget& target) {
+        auto directory = open_inside(target.place.root, target.place.host_path());
+        if (!directory) return std::nullopt;
+        const HostKind kind = directory->kind(target.host_name());
+        if (kind != HostKind::missing && kind != HostKind::regular) {
+            errno = 0;
+            return std::nullopt;
+        }
+        return directory;
+    }
+
+    // A new file under `name`. DOS truncates a file it creates anew; here the old
+    // file's name is taken away and a new file made, so a second name of the old
+    // file (a hard link) keeps what it had.
+    std::optional<pc::dos::Handle> create_in(const HostDirectory& directory, const std::string& name, bool replace) {
+        if (files.full()) {
+            errno = EMFILE;
+            return std::nullopt;
+        }
+        listings.forget();
+        if (replace && directory.kind(name) == HostKind::regular && !directory.remove(name)) return std::nullopt;
+        auto file = directory.create_new(name);
+        if (!file) return std::nullopt;
+        return files.add(std::move(*file), true);
+    }
+
     // Why writable_file refused `target`.
     static std::string refusal(const FileTarget& target) {
         if (!target.entry) return "an entry of that name on the host cannot be used from DOS";
@@ -189,8 +252,12 @@ Dos::~Dos() = default;
 
 std::optional<pc::dos::Handle> Dos::open_for_reading(std::string_view path) {
     const auto target = state_->locate_file(path, Report::critical_error);
-    if (!target || !target->entry || target->entry->is_directory()) return std::nullopt;
-    return state_->files.open(target->host_path(), FileHandles::Mode::read);
+    if (!target || !target->entry || target->entry->is_directory() || state_->files.full()) return std::nullopt;
+    auto real = resolve_inside(target->place.root, target->host_path());
+    if (!real) return std::nullopt;
+    auto file = real->directory.open_for_reading(real->name);
+    if (!file) return std::nullopt;
+    return state_->files.add(std::move(*file), false);
 }
 
 std::optional<pc::dos::Handle> Dos::create(std::string_view path) {
@@ -204,15 +271,45 @@ std::optional<pc::dos::Handle> Dos::create(std::string_view path) {
         state_->unsaved.failed(target->dos_name(), target->host_path().string(), State::refusal(*target));
         return std::nullopt;
     }
-    state_->listings.forget();
     errno = 0;
-    const auto handle = state_->files.open(*host, FileHandles::Mode::create);
+    const auto directory = State::write_directory(*target);
+    const auto handle = directory ? state_->create_in(*directory, target->host_name(), true) : std::nullopt;
     if (!handle) {
-        state_->unsaved.failed(target->dos_name(), host->string(), errno ? host_error() : "too many files are open");
+        const std::string reason = !directory && errno == 0 ? "a link of that name is in the way"
+                                   : errno == EMFILE        ? "too many files are open"
+                                                            : host_error();
+        state_->unsaved.failed(target->dos_name(), host->string(), reason);
         return std::nullopt;
     }
     state_->unsaved.opened(*handle, target->dos_name(), host->string());
     return handle;
+}
+
+std::optional<pc::dos::TemporaryFile> Dos::create_temporary(std::string_view directory_path) {
+    State& s = *state_;
+    const auto parsed = parse_dos_path(directory_path);
+    if (!parsed) return std::nullopt;
+    auto place = s.start_place(*parsed, Report::critical_error);
+    if (!place || !s.walk(*place, parsed->components)) return std::nullopt;
+    const auto directory = open_inside(place->root, place->host_path());
+    if (!directory) return std::nullopt;
+    std::string prefix(directory_path);
+    if (!prefix.empty() && prefix.back() != '\\' && prefix.back() != ':') prefix += '\\';
+    for (int tries = 0; tries < temporary_name_tries; ++tries) {
+        const std::string name = temporary_name(s.next_temporary++);
+        // Free on the host and free as a DOS name (a host file of another case
+        // could show under the same 8.3 name).
+        if (s.listings.find(place->root, place->host_path(), name)) continue;
+        if (directory->kind(name) != HostKind::missing) continue;
+        if (const auto handle = s.create_in(*directory, name, false)) {
+            FileTarget target{*place, name, std::nullopt};
+            s.unsaved.opened(*handle, target.dos_name(), target.host_path().string());
+            s.temporaries.insert(target.dos_name());
+            return pc::dos::TemporaryFile{*handle, prefix + name};
+        }
+        if (s.files.full()) return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 uint16_t Dos::read(pc::dos::Handle handle, std::span<uint8_t> buffer) { return state_->files.read(handle, buffer); }
@@ -244,9 +341,14 @@ bool Dos::exists(std::string_view path) {
 bool Dos::remove(std::string_view path) {
     const auto target = state_->locate_file(path, Report::critical_error);
     if (!target || !target->entry || !State::writable_file(*target)) return false;
+    const auto directory = open_inside(target->place.root, target->place.host_path());
+    if (!directory || directory->kind(target->host_name()) == HostKind::directory) return false;
     state_->listings.forget();
-    std::error_code error;
-    return fs::remove(target->host_path(), error) && !error;
+    if (!directory->remove(target->host_name())) return false;
+    // A temporary file taken away (a save the program gave up, its old file kept)
+    // is nothing the player lost.
+    if (state_->temporaries.erase(target->dos_name())) state_->unsaved.saved(target->dos_name());
+    return true;
 }
 
 bool Dos::replace(std::string_view from, std::string_view to) {
@@ -267,23 +369,31 @@ bool Dos::replace(std::string_view from, std::string_view to) {
         unsaved.failed(target->dos_name(), target->host_path().string(), State::refusal(*target));
         return false;
     }
+    errno = 0;
+    const auto source_directory = open_inside(source->place.root, source->place.host_path());
+    if (!source_directory || source_directory->kind(source->host_name()) != HostKind::regular) return false;
+    const auto target_directory = State::write_directory(*target);
+    if (!target_directory) {
+        unsaved.failed(target->dos_name(), host->string(), errno ? host_error() : "a link of that name is in the way");
+        return false;
+    }
     // The new contents reach the disk before the rename, and the rename itself is
     // one step: whoever looks, even after a power cut, finds the old file or the new
     // one, never neither.
-    errno = 0;
-    if (!flush_to_disk(source->host_path())) {
+    auto contents = source_directory->open_for_reading(source->host_name());
+    if (!contents || !contents->sync()) {
         unsaved.failed(target->dos_name(), host->string(), host_error());
         return false;
     }
+    contents->close();
     state_->listings.forget();
-    std::error_code error;
-    fs::rename(source->host_path(), *host, error);
-    if (error) {
-        unsaved.failed(target->dos_name(), host->string(), error.message());
+    if (!HostDirectory::rename(*source_directory, source->host_name(), *target_directory, target->host_name())) {
+        unsaved.failed(target->dos_name(), host->string(), host_error());
         return false;
     }
-    flush_to_disk(host->parent_path());
+    target_directory->sync();
     unsaved.saved(target->dos_name());
+    state_->temporaries.erase(source->dos_name());
     return true;
 }
 

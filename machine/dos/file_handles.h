@@ -4,12 +4,10 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
-#include <filesystem>
-#include <memory>
 #include <optional>
 #include <span>
 
+#include "machine/platform/host_files.h"
 #include "pc/dos.h"
 
 namespace machine {
@@ -19,9 +17,9 @@ public:
     static constexpr pc::dos::Handle first_handle = 5;  // 0-4 belong to the standard devices
     static constexpr size_t max_open_files = 20;
 
-    enum class Mode : uint8_t { read, create };  // create truncates and allows reading too
-
-    std::optional<pc::dos::Handle> open(const std::filesystem::path& host_path, Mode mode);
+    bool full() const;
+    // Takes an open host file; nothing when the table is full.
+    std::optional<pc::dos::Handle> add(platform::HostFile file, bool writable);
     uint16_t read(pc::dos::Handle handle, std::span<uint8_t> buffer);
     uint16_t write(pc::dos::Handle handle, std::span<const uint8_t> data);
     bool skip(pc::dos::Handle handle, uint32_t bytes);
@@ -29,18 +27,11 @@ public:
     bool close(pc::dos::Handle handle);
 
 private:
-    struct CloseFile {
-        void operator()(std::FILE* file) const { std::fclose(file); }
-    };
-    enum class LastAccess : uint8_t { none, read, write };
     struct OpenFile {
-        std::unique_ptr<std::FILE, CloseFile> file;
+        platform::HostFile file;
         bool writable = false;
-        LastAccess last = LastAccess::none;
     };
     OpenFile* find(pc::dos::Handle handle);
-    // C streams need a seek between reading and writing.
-    static void switch_access(OpenFile& open_file, LastAccess next);
 
     std::array<OpenFile, max_open_files> files_{};
 };

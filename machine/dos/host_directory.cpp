@@ -1,17 +1,13 @@
 // host_directory.cpp: reading host directories into DOS entries.
 #include "machine/dos/host_directory.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <chrono>
-#include <memory>
 #include <system_error>
 #include <thread>
 
 #include "machine/dos/short_names.h"
+#include "machine/platform/directory_reading.h"
 #include "pc/dos.h"
 
 namespace machine {
@@ -49,50 +45,37 @@ struct Candidate {
     DosStamp stamp;
 };
 
-// A name the directory listed, and whether it may be a symbolic link.
-struct Named {
-    std::string name;
-    bool maybe_link = true;
-};
 // Large directories are looked at by a few threads at once.
 constexpr size_t entries_per_worker = 2048;
 constexpr size_t max_workers = 4;
 
-struct DirectoryCloser {
-    void operator()(DIR* directory) const { ::closedir(directory); }
-};
-using OpenDirectory = std::unique_ptr<DIR, DirectoryCloser>;
-
-// What DOS may know of the entry `name` of the open directory `at` (the host's
-// `directory`), or nothing when it must stay hidden. `maybe_link` is false only when
-// the directory listing already said the entry is no symbolic link.
-std::optional<Candidate> examine(const fs::path& root, const fs::path& directory, int at, const std::string& name,
-                                 bool maybe_link) {
-    struct stat status {};
-    if (maybe_link) {
-        if (::fstatat(at, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;
-        if (S_ISLNK(status.st_mode)) {
-            std::error_code error;
-            const fs::path target = fs::canonical(directory / name, error);
-            if (error || !lies_inside(root, target)) return std::nullopt;
-            if (::fstatat(at, name.c_str(), &status, 0) != 0) return std::nullopt;
-        }
-    } else if (::fstatat(at, name.c_str(), &status, 0) != 0) {
-        return std::nullopt;
+// What DOS may know of the entry `name` of the open host `directory`, or nothing
+// when it must stay hidden. `maybe_link` is false only when the directory listing
+// already said the entry is no symbolic link.
+std::optional<Candidate> examine(const fs::path& root, const fs::path& directory,
+                                 const platform::DirectoryReader& reader, const std::string& name, bool maybe_link) {
+    auto facts = reader.facts(name, !maybe_link);
+    if (!facts) return std::nullopt;
+    if (facts->kind == platform::EntryKind::link) {
+        std::error_code error;
+        const fs::path target = fs::canonical(directory / name, error);
+        if (error || !lies_inside(root, target)) return std::nullopt;
+        facts = reader.facts(name, true);
+        if (!facts) return std::nullopt;
     }
     Candidate candidate;
     candidate.host_name = name;
-    if (S_ISDIR(status.st_mode)) {
+    if (facts->kind == platform::EntryKind::directory) {
         candidate.attributes = pc::dos::attribute::directory;
-    } else if (S_ISREG(status.st_mode)) {
+    } else if (facts->kind == platform::EntryKind::regular) {
         candidate.attributes = pc::dos::attribute::archive;
-        if ((status.st_mode & S_IWUSR) == 0) candidate.attributes |= pc::dos::attribute::read_only;
-        candidate.size_bytes = uint32_t(std::min<uintmax_t>(uintmax_t(status.st_size), UINT32_MAX));
+        if (facts->read_only) candidate.attributes |= pc::dos::attribute::read_only;
+        candidate.size_bytes = uint32_t(std::min<uint64_t>(facts->size_bytes, UINT32_MAX));
     } else {
         return std::nullopt;  // devices, pipes, sockets
     }
     if (name.front() == '.') candidate.attributes |= pc::dos::attribute::hidden;
-    candidate.stamp = dos_stamp(std::chrono::sys_seconds{std::chrono::seconds{status.st_mtim.tv_sec}});
+    candidate.stamp = dos_stamp(std::chrono::sys_seconds{std::chrono::seconds{facts->modified_seconds}});
     return candidate;
 }
 
@@ -101,15 +84,9 @@ std::optional<Candidate> examine(const fs::path& root, const fs::path& directory
 bool HostEntry::is_directory() const { return (attributes & pc::dos::attribute::directory) != 0; }
 
 std::vector<HostEntry> list_host_directory(const fs::path& root, const fs::path& directory) {
-    const OpenDirectory open(::opendir(directory.c_str()));
-    if (!open) return {};
-    const int at = ::dirfd(open.get());
-    std::vector<Named> named;
-    while (const dirent* entry = ::readdir(open.get())) {
-        std::string name = entry->d_name;
-        if (name == "." || name == "..") continue;
-        named.push_back({std::move(name), entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN});
-    }
+    auto reader = platform::DirectoryReader::open(directory);
+    if (!reader) return {};
+    const std::vector<platform::ListedName> named = reader->names();
     // The stats are the cost of a large directory: they go out side by side.
     std::vector<std::optional<Candidate>> examined(named.size());
     const size_t workers = named.size() < entries_per_worker
@@ -119,7 +96,7 @@ std::vector<HostEntry> list_host_directory(const fs::path& root, const fs::path&
     const auto examine_share = [&](size_t worker) {
         const size_t end = named.size() * (worker + 1) / workers;
         for (size_t i = named.size() * worker / workers; i < end; ++i)
-            examined[i] = examine(root, directory, at, named[i].name, named[i].maybe_link);
+            examined[i] = examine(root, directory, *reader, named[i].name, named[i].maybe_link);
     };
     {
         std::vector<std::jthread> helpers;
@@ -151,9 +128,9 @@ std::vector<HostEntry> list_host_directory(const fs::path& root, const fs::path&
 }
 
 std::optional<HostEntry> look_again(const fs::path& root, const fs::path& directory, const HostEntry& entry) {
-    const OpenDirectory open(::opendir(directory.c_str()));
-    if (!open) return std::nullopt;
-    const auto candidate = examine(root, directory, ::dirfd(open.get()), entry.host_name, true);
+    const auto reader = platform::DirectoryReader::open(directory);
+    if (!reader) return std::nullopt;
+    const auto candidate = examine(root, directory, *reader, entry.host_name, true);
     if (!candidate) return std::nullopt;
     return HostEntry{entry.host_name, entry.short_name, candidate->attributes, candidate->size_bytes,
                      candidate->stamp.time, candidate->stamp.date};

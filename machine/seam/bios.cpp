@@ -11,6 +11,13 @@
 
 namespace {
 machine::Machine& m() { return machine::Machine::current(); }
+
+// What a poll returned, tagged with the kind of poll, for the machine's idle check.
+namespace poll_result {
+constexpr uint64_t empty_key_peek = uint64_t{1} << 56;
+constexpr uint64_t shift_flags = uint64_t{2} << 56;
+constexpr uint64_t mouse_status = uint64_t{3} << 56;
+}  // namespace poll_result
 }  // namespace
 
 namespace pc::video_bios {
@@ -80,14 +87,21 @@ uint16_t read_key() {
 std::optional<uint16_t> peek_key() {
     auto& machine = m();
     machine.service();
-    if (auto key = machine.keyboard().peek()) return key;
-    machine.poll_found_nothing();
-    return machine.keyboard().peek();
+    // A key waiting is news: the program is about to take it, however often it looks.
+    if (auto key = machine.keyboard().peek()) {
+        machine.note_activity();
+        return key;
+    }
+    if (machine.polled(poll_result::empty_key_peek)) return machine.keyboard().peek();
+    return std::nullopt;
 }
 
 uint8_t shift_flags() {
-    m().service();
-    return m().keyboard().shift_flags();
+    auto& machine = m();
+    machine.service();
+    uint8_t flags = machine.keyboard().shift_flags();
+    if (machine.polled(poll_result::shift_flags | flags)) flags = machine.keyboard().shift_flags();
+    return flags;
 }
 
 }  // namespace pc::keyboard_bios
@@ -130,11 +144,10 @@ Status read_status() {
     auto& machine = m();
     machine.service();
     auto status = machine.mouse().read();
-    if (machine.mouse().last_read_repeated()) {
-        machine.poll_found_nothing();
-        status = machine.mouse().read();
-    }
-    if (!machine.mouse().last_read_repeated()) machine.note_activity();
+    const auto result = [](const machine::Mouse::Status& s) {
+        return poll_result::mouse_status | uint64_t(s.buttons) << 32 | uint64_t(s.x) << 16 | s.y;
+    };
+    if (machine.polled(result(status))) status = machine.mouse().read();
     return {status.buttons, status.x, status.y};
 }
 

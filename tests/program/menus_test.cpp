@@ -94,4 +94,12 @@ TEST(GameMenu, OInAMenuWithAnOItemChoosesThatItem) {
     EXPECT_EQ(one.attr(39, 18), 0x74);  // the Ok button was not pressed
 }
 
+TEST(GameMenu, AClickWhosePressAndReleaseArriveTogetherIsSeen) {
+    // A fast click or a tap: both reach the driver before the program reads it again.
+    ProgramRun run("menu-tap");
+    ASSERT_EQ(run.run(enter_echoette + "key d\nmouse 40 17\npress left\nrelease\nidle\ncells chosen.bin\n"), 0)
+        << run.errors();
+    EXPECT_EQ(read_cells(run, "chosen.bin").text(28, 7, 24), "Echoette Difficulty Menu");
+}
+
 }  // namespace

@@ -336,6 +336,24 @@ TEST(ServicesPrinting, CancelPrintsNothingAndAsksAgainNextTime) {
     EXPECT_FALSE(run.exists("out"));
 }
 
+TEST(ServicesPrinting, APrintCommandThatStopsReadingNeverHoldsTheProgram) {
+    // Three prints of the manual are more than a pipe holds: the third fills it, the
+    // printer times out, times out again after the retry, and the error is shown;
+    // the quit then writes the high scores and the run ends without waiting for the
+    // command.
+    ProgramRun run("print-stuck");
+    run.write_text("GAMEDOCS.DOC", numbered_lines(2800));
+    const std::string quit = "key q\nkey q\nidle\nkey y\nidle\n";
+    ASSERT_EQ(run.run(start_print + "key 1\nidle\ncells first.bin\nkey d\nidle\nkey d\nidle\ncells third.bin\n"
+                          "key o\nidle\n" + quit,
+                      {"--lpt1", "command:exec >/dev/null 2>&1; sleep 5"}),
+              0)
+        << run.errors();
+    EXPECT_FALSE(shows(read_cells(run, "first.bin"), "printer error"));
+    EXPECT_TRUE(shows(read_cells(run, "third.bin"), "There has been a printer error!"));
+    EXPECT_EQ(run.read_file("c/HISCORES").size(), 660u);
+}
+
 TEST(ServicesPrinting, AMissingManualPrintsNothing) {
     ProgramRun run("print-missing");
     ASSERT_EQ(run.run(start_print + "cells box.bin\nkey o\nidle\n", {"--lpt1", "file:out"}), 0) << run.errors();

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "tests/support/child_process.h"
 #include "tests/support/program_run.h"
 
 namespace {
@@ -30,6 +32,12 @@ void put_entry(std::vector<uint8_t>& file, int entry, uint16_t score, const std:
     for (size_t c = 0; c < 20; ++c) file[60 + size_t(entry) * 20 + c] = uint8_t(c < name.size() ? name[c] : ' ');
 }
 
+std::set<std::string> files_in(const std::filesystem::path& directory) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(directory)) names.insert(entry.path().filename());
+    return names;
+}
+
 // From the main menu into a game's menu, its high-score table, and a dump of it.
 std::string show_table(char game_key, const char* dump) {
     const std::string k(1, game_key);
@@ -46,7 +54,7 @@ TEST(ServicesHighScores, FirstRunWritesTheBuiltInTables) {
     EXPECT_EQ(table.text(50, 9, 8), "00:55:52");
     EXPECT_EQ(table.text(50, 13, 8), "00:55:52");
     EXPECT_EQ(run.read_file("c/HISCORES"), built_in_file());
-    EXPECT_FALSE(run.exists("c/HISCORES.NEW"));
+    EXPECT_EQ(files_in(run.game_dir()), std::set<std::string>{"HISCORES"});
 }
 
 TEST(ServicesHighScores, AFileWrittenByOneRunIsReadUnchangedByTheNext) {
@@ -128,21 +136,29 @@ TEST(ServicesHighScores, ASaveThatCannotBeWrittenKeepsTheOldFile) {
     put_entry(file, 5, 21, "Old \x01 Hue");
     file.push_back(0x1A);
     {
-        ProgramRun run("hs-blocked");
+        ProgramRun run("hs-read-only");
         run.write_file("HISCORES", file);
-        std::filesystem::create_directories(run.game_dir() / "HISCORES.NEW");  // nothing can be created there
+        std::filesystem::permissions(run.game_dir() / "HISCORES", std::filesystem::perms::owner_read);
         ASSERT_EQ(run.run(show_table('h', "hue.bin") + quit), 0) << run.errors();
         EXPECT_EQ(read_cells(run, "hue.bin").text(28, 9, 10), "Old \x01 Hue ");
         EXPECT_EQ(run.read_file("c/HISCORES"), file);
+        EXPECT_EQ(files_in(run.game_dir()), std::set<std::string>{"HISCORES"}) << "nothing left behind";
     }
     {
+        ProgramRun run("hs-directory");
+        std::filesystem::create_directories(run.game_dir() / "HISCORES");
+        ASSERT_EQ(run.run(quit), 0) << run.errors();
+        EXPECT_EQ(files_in(run.game_dir()), std::set<std::string>{"HISCORES"});
+        EXPECT_TRUE(std::filesystem::is_directory(run.game_dir() / "HISCORES"));
+    }
+    if (test_support::file_size_limits_supported()) {
         // A disk that is full before the new file's first byte.
         ProgramRun run("hs-full");
         run.write_file("HISCORES", file);
         run.limit_file_size(0);
         ASSERT_EQ(run.run(quit), 0) << run.errors();
         EXPECT_EQ(run.read_file("c/HISCORES"), file);
-        EXPECT_FALSE(run.exists("c/HISCORES.NEW"));
+        EXPECT_EQ(files_in(run.game_dir()), std::set<std::string>{"HISCORES"});
     }
     {
         // Without the obstacle the same run writes the tables it read.
@@ -150,7 +166,7 @@ TEST(ServicesHighScores, ASaveThatCannotBeWrittenKeepsTheOldFile) {
         run.write_file("HISCORES", file);
         ASSERT_EQ(run.run(quit), 0) << run.errors();
         EXPECT_EQ(run.read_file("c/HISCORES"), std::vector<uint8_t>(file.begin(), file.end() - 1));
-        EXPECT_FALSE(run.exists("c/HISCORES.NEW"));
+        EXPECT_EQ(files_in(run.game_dir()), std::set<std::string>{"HISCORES"});
     }
 }
 

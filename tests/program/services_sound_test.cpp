@@ -1,5 +1,5 @@
 // services_sound_test.cpp: a tune as the player hears it, recorded by the headless
-// host: TUNE_START after a new Leapstone game, note by note on the timer tick, and
+// host: Tune::start after a new Leapstone game, note by note on the timer tick, and
 // nothing at all with the sound switched off.
 #include <gtest/gtest.h>
 

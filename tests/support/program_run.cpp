@@ -1,24 +1,16 @@
-// program_run.cpp: fork/exec of the tangloo executable for program tests.
+// program_run.cpp: the tangloo executable run for program tests, in a scratch directory.
 #include "tests/support/program_run.h"
 
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
+#include "tests/support/child_process.h"
+
 namespace test_support {
 namespace fs = std::filesystem;
 
-ProgramRun::ProgramRun(const std::string& name) {
-    root_ = fs::temp_directory_path() / ("tangloo-test-" + std::to_string(getpid())) / name;
-    fs::remove_all(root_);
-    fs::create_directories(root_ / "c");
-}
+ProgramRun::ProgramRun(const std::string& name) : root_("run-" + name) { fs::create_directories(game_dir()); }
 
 void ProgramRun::write_file(const fs::path& relative, const std::vector<uint8_t>& bytes) const {
     const fs::path path = relative.is_absolute() ? relative : game_dir() / relative;
@@ -32,51 +24,33 @@ void ProgramRun::write_text(const fs::path& relative, const std::string& text) c
 }
 
 std::vector<uint8_t> ProgramRun::read_file(const fs::path& relative) const {
-    std::ifstream in(root_ / relative, std::ios::binary);
+    std::ifstream in(root() / relative, std::ios::binary);
     return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-bool ProgramRun::exists(const fs::path& relative) const { return fs::exists(root_ / relative); }
+bool ProgramRun::exists(const fs::path& relative) const { return fs::exists(root() / relative); }
 
 int ProgramRun::run(const std::string& script, const std::vector<std::string>& arguments) {
-    const fs::path script_path = root_ / "script.txt";
+    const fs::path script_path = root() / "script.txt";
     {
         std::ofstream out(script_path, std::ios::binary | std::ios::trunc);
         out << script;
     }
-    const fs::path errors_path = root_ / "stderr.txt";
-    std::vector<std::string> args{TANGLOO_EXECUTABLE, "--headless", "--script", script_path.string(), "--dir",
-                                  game_dir().string()};
-    args.insert(args.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
+    ChildRequest request;
+    request.argv = {TANGLOO_EXECUTABLE, "--headless", "--script", script_path.string(), "--dir", game_dir().string()};
+    request.argv.insert(request.argv.end(), arguments.begin(), arguments.end());
+    request.working_directory = root();
+    request.output_file = root() / "stderr.txt";
+    request.file_size_limit = file_size_limit_;
+    request.time_limit = time_limit_;
+    const ChildOutcome outcome = run_child(request);
 
-    const pid_t child = fork();
-    if (child < 0) throw std::runtime_error("fork failed");
-    if (child == 0) {
-        if (chdir(root_.c_str()) != 0) _exit(127);
-        const int fd = open(errors_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (fd >= 0) {
-            dup2(fd, 2);
-            dup2(fd, 1);
-        }
-        if (file_size_limit_) {
-            std::signal(SIGXFSZ, SIG_IGN);  // the write fails with EFBIG instead
-            const rlimit limit{rlim_t(*file_size_limit_), rlim_t(*file_size_limit_)};
-            setrlimit(RLIMIT_FSIZE, &limit);
-        }
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    std::ifstream in(errors_path, std::ios::binary);
+    std::ifstream in(request.output_file, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     errors_ = text.str();
-    if (WIFEXITED(status)) return WEXITSTATUS(status);
-    return 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    if (outcome.timed_out) errors_ += "\n(killed: still running after " + std::to_string(time_limit_.count()) + " s)\n";
+    return outcome.status;
 }
 
 std::string Cells::text(int column, int row_number, int length) const {

@@ -1,23 +1,28 @@
 // program_run.h: runs the real tangloo executable headless under a script, in a
-// fresh game directory, and reads back what it wrote (screens, cells, files).
+// fresh game directory, and reads back what it wrote (screens, cells, files). The
+// directory goes when the run object does; a run that outlives its time limit is
+// killed.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "tests/support/scratch_directory.h"
+
 namespace test_support {
 
 class ProgramRun {
 public:
-    // A fresh directory for this run (removed and made anew), holding the game
-    // directory `c/` (drive C:) and the outputs of the script.
+    // A fresh directory for this run, holding the game directory `c/` (drive C:) and
+    // the outputs of the script.
     explicit ProgramRun(const std::string& name);
 
-    const std::filesystem::path& root() const { return root_; }
-    std::filesystem::path game_dir() const { return root_ / "c"; }
+    const std::filesystem::path& root() const { return root_.path(); }
+    std::filesystem::path game_dir() const { return root() / "c"; }
 
     // Puts a file into the game directory (or anywhere below root with an absolute path).
     void write_file(const std::filesystem::path& relative, const std::vector<uint8_t>& bytes) const;
@@ -26,18 +31,22 @@ public:
     bool exists(const std::filesystem::path& relative_to_root) const;
 
     // Runs `tangloo --headless --script ... --dir c [arguments]` with the outputs'
-    // working directory at root(); returns the exit status. stderr is kept.
+    // working directory at root(); returns the exit status. stderr is kept. A run
+    // still going after its time limit is killed, and errors() says so.
     int run(const std::string& script, const std::vector<std::string>& arguments = {});
+    void set_time_limit(std::chrono::seconds limit) { time_limit_ = limit; }
     const std::string& errors() const { return errors_; }
 
     // Later runs may write files of at most `bytes` each, as on a disk that is full
     // beyond that: a longer write fails, without the signal that would end the run.
+    // Only where file_size_limits_supported() (tests/support/child_process.h).
     void limit_file_size(uint64_t bytes) { file_size_limit_ = bytes; }
 
 private:
-    std::filesystem::path root_;
+    ScratchDirectory root_;
     std::string errors_;
     std::optional<uint64_t> file_size_limit_;
+    std::chrono::seconds time_limit_{60};  // the longest script runs for about a second
 };
 
 // A `cells FILE` dump: 4000 bytes of character, attribute.

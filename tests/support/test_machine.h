@@ -14,7 +14,7 @@ class QuietHost : public machine::Host {
 public:
     machine::MachineTime now() override { return time; }
     // Waiting moves the virtual clock to the next tick, so tick waits finish.
-    void sleep(machine::SleepReason reason, machine::MachineTime next_tick) override {
+    void sleep(machine::SleepReason reason, machine::MachineTime, machine::MachineTime next_tick) override {
         time = next_tick;
         if (on_sleep) on_sleep(reason);
     }

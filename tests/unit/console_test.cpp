@@ -10,6 +10,7 @@
 #include "ui/message_box.h"
 #include "ui/screen.h"
 #include "ui/timer.h"
+#include "ui/ui_state.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ ui::ScreenImage patterned(uint8_t attribute) {
 
 TEST(Console, SevenEffectsInRotationEachTickPacedAndExact) {
     TestMachine m;
-    ui::install_tick_counter(ui::tick_counter);
+    ui::install_tick_counter(ui::state.tick_counter);
     std::vector<ui::ScreenImage> steps;
     m.host().on_sleep = [&](machine::SleepReason) {
         ui::ScreenImage now;

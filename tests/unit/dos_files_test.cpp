@@ -1,5 +1,7 @@
 // dos_files_test.cpp: file handles (create, write, read, skip, length, close),
 // names for new files, replace, and memory blocks.
+#include <fcntl.h>
+
 #include <numeric>
 
 #include "machine/dos/file_handles.h"
@@ -149,7 +151,7 @@ namespace {
 TEST(DosFileHandles, AFullDiskGivesAShortWrite) {
     if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this host";
     machine::FileHandles files;
-    const auto handle = files.open("/dev/full", machine::FileHandles::Mode::create);
+    const auto handle = files.add(machine::platform::HostFile(::open("/dev/full", O_WRONLY | O_CLOEXEC)), true);
     ASSERT_TRUE(handle.has_value());
     const std::array<uint8_t, 100> data{};
     EXPECT_EQ(files.write(*handle, data), 0);

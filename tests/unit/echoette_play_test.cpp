@@ -12,6 +12,7 @@
 #include "tests/support/test_machine.h"
 #include "ui/screen.h"
 #include "ui/timer.h"
+#include "ui/ui_state.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ struct Outcome {
 // A new game, then the player's answer to the first turn, then Q once the game is over.
 Outcome play_first_turn(Answer answer) {
     test_support::TestMachine m;
-    ui::install_tick_counter(ui::tick_counter);
+    ui::install_tick_counter(ui::state.tick_counter);
     services::install_tune_player();
     state = EchoetteState{};
     Outcome outcome;

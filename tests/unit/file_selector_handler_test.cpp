@@ -9,24 +9,23 @@
 #include <string>
 #include <vector>
 
-#include "ui/file_selector/file_selector.h"
 #include "machine/keymap.h"
 #include "pc/dos.h"
 #include "pc/interrupts.h"
+#include "tests/support/scratch_directory.h"
 #include "tests/support/test_machine.h"
+#include "ui/file_selector/file_selector.h"
 #include "ui/timer.h"
+#include "ui/ui_state.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 struct SelectorMachine {
-    explicit SelectorMachine(const std::string& name) : directory(fs::temp_directory_path() / ("tangloo-selector-" + name)) {
-        fs::remove_all(directory);
-        fs::create_directories(directory);
+    explicit SelectorMachine(const std::string& name) : scratch("selector-" + name), directory(scratch.path()) {
         std::ofstream(directory / "ONE.TXT") << "1";
     }
-    ~SelectorMachine() { fs::remove_all(directory); }
 
     machine::MachineConfig config() const {
         machine::MachineConfig c;
@@ -43,6 +42,7 @@ struct SelectorMachine {
         };
     }
 
+    test_support::ScratchDirectory scratch;
     fs::path directory;
 };
 
@@ -58,7 +58,7 @@ TEST(FileSelectorHandler, CancelAndDiskErrorPutTheProgramHandlerBack) {
     for (const auto& c : cases) {
         SelectorMachine setup("handler");
         test_support::TestMachine m(setup.config());
-        ui::install_critical_error_handler(ui::critical_error_flag);
+        ui::install_critical_error_handler(ui::state.critical_error_flag);
         const pc::FarPtr program_handler = pc::get_vector(pc::vector::critical_error);
         uint8_t area[64] = {};
         pc::dos::set_transfer_area(area);
@@ -77,9 +77,9 @@ TEST(FileSelectorHandler, CancelAndDiskErrorPutTheProgramHandlerBack) {
         EXPECT_EQ(pc::dos::transfer_area(), area);
         EXPECT_EQ(pc::dos::current_drive(), 2);
 
-        ui::critical_error_flag = 0;
+        ui::state.critical_error_flag = 0;
         EXPECT_FALSE(pc::dos::open_for_reading("A:\\ANY.TXT"));
-        EXPECT_EQ(ui::critical_error_flag, 1);  // the program's flag, not the dialog's
+        EXPECT_EQ(ui::state.critical_error_flag, 1);  // the program's flag, not the dialog's
     }
 }
 

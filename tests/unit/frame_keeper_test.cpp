@@ -67,7 +67,9 @@ TEST_P(FrameKeeperModes, FollowsScatteredWritesCursorAndPaletteExactly) {
         const Frame fresh = machine::render_display(*video);
         ASSERT_EQ(keeper.frame(), fresh) << "step " << step;
         for (int row : changed_rows(before, fresh)) ASSERT_TRUE(covered(row, painted)) << "step " << step << " row " << row;
-        if (writes == 0 && step % 7 != 3 && step != 40) EXPECT_TRUE(painted.empty()) << "step " << step;
+        if (writes == 0 && step % 7 != 3 && step != 40) {
+            EXPECT_TRUE(painted.empty()) << "step " << step;
+        }
         before = fresh;
     }
 }
@@ -77,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(AllModes, FrameKeeperModes,
                                            ModeCase{"cga", 4, 0}, ModeCase{"cgamono", 6, 0}, ModeCase{"tandy", 9, 0},
                                            ModeCase{"ega", 0x0D, 0}, ModeCase{"vga", 0x13, 0},
                                            ModeCase{"hercules", 7, 0x0A}, ModeCase{"herculesoff", 7, 0x02}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& mode) { return std::string(mode.param.name); });
 
 TEST(FrameKeeper, AModeChangePaintsEverythingAtTheNewSize) {
     auto video = std::make_unique<VideoState>();

@@ -9,6 +9,7 @@
 #include "machine/keymap.h"
 #include "services/high_score_table.h"
 #include "services/high_scores.h"
+#include "services/services_state.h"
 #include "tests/support/test_machine.h"
 #include "ui/screen.h"
 
@@ -67,13 +68,13 @@ std::string text_at(const ui::ScreenImage& s, int column, int row, int length) {
     return text;
 }
 uint8_t attr_at(const ui::ScreenImage& s, int column, int row) { return s.bytes[size_t((row * 80 + column) * 2 + 1)]; }
-std::string name_at(int game, int slot) { return services::high_score_table[size_t(game * 5 + slot)].name; }
+std::string name_at(int game, int slot) { return services::state.high_score_table[size_t(game * 5 + slot)].name; }
 std::string padded(const std::string& text) { return text + std::string(20 - text.size(), ' '); }
 
 void fill_table(int game, const std::vector<uint16_t>& scores) {
     const char* names[] = {"First", "Second", "Third", "Fourth", "Fifth"};
     for (int s = 0; s < 5; ++s) {
-        auto& entry = services::high_score_table[size_t(game * 5 + s)];
+        auto& entry = services::state.high_score_table[size_t(game * 5 + s)];
         entry.score = scores[size_t(s)];
         std::snprintf(entry.name, sizeof entry.name, "%-20s", names[s]);
     }
@@ -81,8 +82,8 @@ void fill_table(int game, const std::vector<uint16_t>& scores) {
 
 class HighScoreDialog : public ::testing::Test {
 protected:
-    void SetUp() override { services::high_score_table = services::built_in_high_scores(); }
-    void TearDown() override { services::high_score_table = services::built_in_high_scores(); }
+    void SetUp() override { services::state.high_score_table = services::built_in_high_scores(); }
+    void TearDown() override { services::state.high_score_table = services::built_in_high_scores(); }
 };
 
 TEST_F(HighScoreDialog, ShowsTheTableAndOnlyEnterOrOkCloseIt) {
@@ -142,9 +143,9 @@ TEST_F(HighScoreDialog, NameEntryKeys) {
         fill_table(2, {30, 20, 10, 5, 1});
         run_box(2, true, 15, c.input);
         EXPECT_EQ(name_at(2, 2), padded(c.name)) << c.what;
-        EXPECT_EQ(services::high_score_table[12].score, 15) << c.what;
+        EXPECT_EQ(services::state.high_score_table[12].score, 15) << c.what;
         EXPECT_EQ(name_at(2, 3), padded("Third")) << c.what;
-        EXPECT_EQ(services::high_score_table[14].score, 5) << c.what << ": the fifth fell out";
+        EXPECT_EQ(services::state.high_score_table[14].score, 5) << c.what << ": the fifth fell out";
     }
 }
 

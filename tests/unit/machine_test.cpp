@@ -1,6 +1,10 @@
 // machine_test.cpp: the emulated PC's devices as the program sees them.
 #include <gtest/gtest.h>
 
+#include <vector>
+#include <stdexcept>
+#include <string>
+
 #include "machine/keymap.h"
 #include "pc/cpu.h"
 #include "pc/interrupts.h"
@@ -15,6 +19,30 @@
 namespace {
 
 using test_support::TestMachine;
+
+// An exception the program does not catch ends the run with a message and a status
+// of its own, also when it is thrown on the program's way into a wait.
+TEST(Machine, AnEscapingExceptionEndsTheProgramWithAMessage) {
+    const struct {
+        machine::ProgramEntry entry;
+        const char* said;
+    } cases[] = {
+        {[](int, char**) -> int { throw std::runtime_error("the table ran out"); }, "the table ran out"},
+        {[](int, char**) -> int {
+             pc::halt();
+             throw 42;
+         },
+         "unknown kind"},
+    };
+    for (const auto& c : cases) {
+        TestMachine m;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(m.pc().run(c.entry, {"TANGLOO.EXE"}), machine::program_fault_status);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("internal error"), std::string::npos) << said;
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+    }
+}
 
 TEST(Machine, KeyboardBufferKeepsOrderAndModifiersUntilRead) {
     TestMachine m;
@@ -209,6 +237,30 @@ TEST(Machine, SetModeClearsAndEgaPlanesFollowTheGraphicsController) {
     EXPECT_EQ(planes[3][10], 0x80);
     pc::video_bios::set_mode(3);
     EXPECT_EQ(pc::peek16({0xB800, 0}), 0x0720);
+}
+
+TEST(Machine, AClickBetweenTwoStatusReadsIsSeenByTheNextOne) {
+    struct Case {
+        const char* name;
+        uint8_t held_before;
+        std::vector<uint8_t> changes;  // button masks arriving between two reads
+        std::vector<uint16_t> reads;   // what the reads after them show
+    } cases[] = {
+        {"press and release", 0, {1, 0}, {1, 0}},
+        {"release and press again", 1, {0, 1}, {0, 1}},
+        {"press held", 0, {2}, {2, 2}},
+        {"right tapped while left held", 1, {3, 1}, {3, 1}},
+        {"nothing", 1, {}, {1, 1}},
+    };
+    for (const Case& c : cases) {
+        TestMachine m;
+        pc::mouse_driver::reset();
+        m.host().input.push_back(machine::Buttons{c.held_before});
+        pc::mouse_driver::read_status();
+        for (const uint8_t mask : c.changes) m.host().input.push_back(machine::Buttons{mask});
+        for (size_t i = 0; i < c.reads.size(); ++i)
+            EXPECT_EQ(pc::mouse_driver::read_status().buttons, c.reads[i]) << c.name << ", read " << i + 1;
+    }
 }
 
 }  // namespace

@@ -87,11 +87,11 @@ TEST(NudgeboardModel, OrderTest) {
     EXPECT_EQ(empty.column, 3);
     EXPECT_EQ(empty.row, 3);
     EXPECT_EQ(board[1][2], 9);
-    EXPECT_EQ(board[3][3], BLANK_TILE);
+    EXPECT_EQ(board[3][3], blank_tile);
     EXPECT_TRUE(board_is_ordered(board, 4));
     empty = apply_move(board, empty, {-1, 0});  // tile 14 slides right
     EXPECT_EQ(board[3][3], 14);
-    EXPECT_EQ(board[2][3], BLANK_TILE);
+    EXPECT_EQ(board[2][3], blank_tile);
     EXPECT_FALSE(board_is_ordered(board, 4));
     empty = apply_move(board, empty, {1, 0});
     EXPECT_TRUE(board_is_ordered(board, 4));
@@ -116,7 +116,7 @@ TEST(NudgeboardModel, ScrambleMakesExactlyItsCountOfLegalMoves) {
         });
         EXPECT_EQ(made, (size - 1) * 40) << size;
         EXPECT_GT(draws, made) << size;  // from a corner half the draws are refused at once
-        EXPECT_EQ(board[size_t(empty.column)][size_t(empty.row)], BLANK_TILE);
+        EXPECT_EQ(board[size_t(empty.column)][size_t(empty.row)], blank_tile);
     }
 }
 

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <filesystem>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "pc/memory.h"
 #include "pc/video_bios.h"
 #include "shell/program_entry.h"
+#include "tests/support/scratch_directory.h"
 #include "tests/support/test_machine.h"
 
 namespace {
@@ -46,8 +46,8 @@ TEST(Quit, YesRestoresScreenCursorAndTimerVector) {
 
 TEST(Quit, YesGivesBackTheStartDriveAndDirectoryAndWritesTheScoresThere) {
     namespace fs = std::filesystem;
-    std::random_device random;
-    const fs::path base = fs::temp_directory_path() / ("tangloo_quit_" + std::to_string(random()));
+    const test_support::ScratchDirectory scratch("quit");
+    const fs::path& base = scratch.path();
     fs::create_directories(base / "c" / "SUB");
     fs::create_directories(base / "d" / "OTHER");
     machine::MachineConfig config;
@@ -75,8 +75,6 @@ TEST(Quit, YesGivesBackTheStartDriveAndDirectoryAndWritesTheScoresThere) {
         EXPECT_EQ(dos.current_directory(3), "SUB");
         EXPECT_EQ(fs::file_size(base / "c" / "SUB" / "HISCORES"), 660u);
     }
-    std::error_code error;
-    fs::remove_all(base, error);
 }
 
 }  // namespace

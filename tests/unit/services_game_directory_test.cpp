@@ -2,8 +2,6 @@
 // it is filled from the shipped copy without touching the player's own files.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,16 +11,11 @@
 
 #include "hosts/game_directory.h"
 #include "hosts/start_up_notes.h"
+#include "tests/support/scratch_directory.h"
 
 namespace {
 namespace fs = std::filesystem;
 
-fs::path fresh_root(const std::string& name) {
-    const fs::path root = fs::temp_directory_path() / ("tangloo-gamedir-" + std::to_string(getpid())) / name;
-    fs::remove_all(root);
-    fs::create_directories(root);
-    return root;
-}
 void write(const fs::path& path, const std::string& text) {
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
@@ -71,7 +64,8 @@ TEST(GameDirectory, WhereThePlayersDirectoryIs) {
 }
 
 TEST(GameDirectory, ShippedCopiesBesideABuildAndAnInstall) {
-    const fs::path root = fresh_root("shipped");
+    const test_support::ScratchDirectory scratch("gamedir-shipped");
+    const fs::path& root = scratch.path();
     write(root / "build" / "game" / "GAMEDOCS.DOC", "built");
     write(root / "prefix" / "share" / "tangloo" / "GAMEDOCS.DOC", "installed");
     fs::create_directories(root / "prefix" / "bin");
@@ -84,7 +78,8 @@ TEST(GameDirectory, ShippedCopiesBesideABuildAndAnInstall) {
 }
 
 TEST(GameDirectory, FillsWhatIsMissingAndNeverOverwrites) {
-    const fs::path root = fresh_root("fill");
+    const test_support::ScratchDirectory scratch("gamedir-fill");
+    const fs::path& root = scratch.path();
     const fs::path shipped = root / "shipped";
     write(shipped / "GAMEDOCS.DOC", "manual v2");
     write(shipped / "PICTURES" / "ONE.GIF", "one");
@@ -116,7 +111,8 @@ TEST(GameDirectory, FillsWhatIsMissingAndNeverOverwrites) {
 }
 
 TEST(GameDirectory, ARunWithoutDirUsesThePlayersDirectory) {
-    const fs::path root = fresh_root("default");
+    const test_support::ScratchDirectory scratch("gamedir-default");
+    const fs::path& root = scratch.path();
     {
         ScopedEnvironment data("XDG_DATA_HOME", root.c_str());
         std::string reason;
@@ -142,7 +138,8 @@ TEST(GameDirectory, ARunWithoutDirUsesThePlayersDirectory) {
 }
 
 TEST(GameDirectory, ADirectoryLackingTheManualOrPicturesSaysWhereTheyAre) {
-    const fs::path root = fresh_root("notes");
+    const test_support::ScratchDirectory scratch("gamedir-notes");
+    const fs::path& root = scratch.path();
     const fs::path shipped = root / "shipped";
     write(shipped / "GAMEDOCS.DOC", "manual");
     write(shipped / "PICTURES" / "ONE.GIF", "one");

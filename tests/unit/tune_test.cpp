@@ -7,9 +7,11 @@
 #include "data/tunes.h"
 #include "machine/machine_time.h"
 #include "pc/ports.h"
+#include "services/services_state.h"
 #include "services/sound.h"
 #include "tests/support/test_machine.h"
 #include "ui/timer.h"
+#include "ui/ui_state.h"
 
 namespace {
 
@@ -44,9 +46,9 @@ TEST(TuneTable, OffsetsCountsAndNotes) {
         EXPECT_EQ(notes.back().divisor, 0) << "every tune ends with a rest";
     }
     // The last tune ends exactly at the end of the table.
-    EXPECT_EQ(434 + 2 + 3 * 45, 571);
+    EXPECT_EQ(word_at(6) + 2 + 3 * notes_of(3).size(), data::tune_table.size());
 
-    const auto solved = notes_of(services::TUNE_SOLVED);
+    const auto solved = notes_of(int(services::Tune::solved));
     EXPECT_EQ(solved[0].divisor, divisor_for(262));
     EXPECT_EQ(solved[1].divisor, divisor_for(300));
     EXPECT_EQ(solved[10].divisor, divisor_for(262));
@@ -58,7 +60,7 @@ TEST(TuneTable, OffsetsCountsAndNotes) {
     EXPECT_EQ(solved[56].divisor, divisor_for(262));
     EXPECT_EQ(solved[65].divisor, divisor_for(300));
 
-    const auto failed = notes_of(services::TUNE_FAILED);
+    const auto failed = notes_of(int(services::Tune::failed));
     EXPECT_EQ(failed[0].divisor, divisor_for(1000));
     EXPECT_EQ(failed[10].divisor, divisor_for(1000));
     EXPECT_EQ(failed[11].divisor, divisor_for(980));
@@ -66,11 +68,11 @@ TEST(TuneTable, OffsetsCountsAndNotes) {
     EXPECT_EQ(failed[55].divisor, divisor_for(60));
     EXPECT_EQ(failed[64].divisor, divisor_for(110));
 
-    const auto buzz = notes_of(services::TUNE_BUZZ);
+    const auto buzz = notes_of(int(services::Tune::buzz));
     const uint16_t buzz_divisors[] = {42028, 36151, 4510, 6766, 13532, 0, 0};
     for (size_t i = 0; i < 7; ++i) EXPECT_EQ(buzz[i].divisor, buzz_divisors[i]);
 
-    const auto start = notes_of(services::TUNE_START);
+    const auto start = notes_of(int(services::Tune::start));
     EXPECT_EQ(start[0].divisor, divisor_for(100));
     EXPECT_EQ(start[30].divisor, divisor_for(1000));
     EXPECT_EQ(start[31].divisor, divisor_for(1100));
@@ -80,14 +82,14 @@ TEST(TuneTable, OffsetsCountsAndNotes) {
 class TunePlayer : public ::testing::Test {
 protected:
     void SetUp() override {
-        services::sound_on = 1;
-        ui::install_tick_counter(ui::tick_counter);
+        services::state.sound_on = 1;
+        ui::install_tick_counter(ui::state.tick_counter);
         services::install_tune_player();
         m.host().speaker.clear();
     }
     void TearDown() override {
         services::stop_sound();
-        services::sound_on = 1;
+        services::state.sound_on = 1;
     }
     // The tick each speaker change fell on, counted from `from`.
     struct Change {
@@ -108,7 +110,7 @@ protected:
 
 TEST_F(TunePlayer, BuzzStepsOneNotePerTickThenFallsSilent) {
     const uint64_t start = now_tick();
-    services::play_tune(services::TUNE_BUZZ);
+    services::play_tune(services::Tune::buzz);
     EXPECT_TRUE(m.host().speaker.empty()) << "the first note waits for the next tick";
     ui::wait_ticks(30);
     const auto seen = changes(start);
@@ -129,23 +131,23 @@ TEST_F(TunePlayer, EveryTuneLastsItsNoteCount) {
     for (int tune = 0; tune < 4; ++tune) {
         m.host().speaker.clear();
         const uint64_t start = now_tick();
-        services::play_tune(tune);
+        services::play_tune(services::Tune(tune));
         ui::wait_ticks(int(counts[tune]) + 10);
         const auto seen = changes(start);
         ASSERT_FALSE(seen.empty());
         EXPECT_EQ(seen.front().tick, 1u);
         EXPECT_FALSE(seen.back().sounding);
         // Two rests end the buzz; the others end with their single closing rest.
-        EXPECT_EQ(seen.back().tick, tune == services::TUNE_BUZZ ? 6u : counts[tune]) << tune;
+        EXPECT_EQ(seen.back().tick, services::Tune(tune) == services::Tune::buzz ? 6u : counts[tune]) << tune;
     }
 }
 
 TEST_F(TunePlayer, ANewTuneReplacesTheOldAndStopSoundSilencesAtOnce) {
-    services::play_tune(services::TUNE_SOLVED);
+    services::play_tune(services::Tune::solved);
     ui::wait_ticks(3);
     const uint64_t start = now_tick();
     m.host().speaker.clear();
-    services::play_tune(services::TUNE_START);
+    services::play_tune(services::Tune::start);
     ui::wait_ticks(1);
     auto seen = changes(start);
     ASSERT_FALSE(seen.empty());
@@ -161,8 +163,8 @@ TEST_F(TunePlayer, ANewTuneReplacesTheOldAndStopSoundSilencesAtOnce) {
 }
 
 TEST_F(TunePlayer, SoundOffSilencesTunesButNotTones) {
-    services::sound_on = 0;
-    for (int tune = 0; tune < 4; ++tune) services::play_tune(tune);
+    services::state.sound_on = 0;
+    for (int tune = 0; tune < 4; ++tune) services::play_tune(services::Tune(tune));
     ui::wait_ticks(80);
     EXPECT_TRUE(m.host().speaker.empty());
     services::start_tone(4554);
@@ -177,10 +179,10 @@ TEST_F(TunePlayer, SoundOffSilencesTunesButNotTones) {
 
 TEST_F(TunePlayer, InstallingTwiceDoesNotChainToItself) {
     services::install_tune_player();
-    const uint16_t before = ui::tick_counter;
-    services::play_tune(services::TUNE_BUZZ);
+    const uint16_t before = ui::state.tick_counter;
+    services::play_tune(services::Tune::buzz);
     ui::wait_ticks(3);
-    EXPECT_EQ(uint16_t(ui::tick_counter - before), 3) << "the tick counter behind the player still counts once a tick";
+    EXPECT_EQ(uint16_t(ui::state.tick_counter - before), 3) << "the tick counter behind the player still counts once a tick";
 }
 
 }  // namespace

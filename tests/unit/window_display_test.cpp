@@ -1,9 +1,10 @@
 // window_display_test.cpp: which of SDL's video drivers count as a display the player
-// can see; the others send a run to the headless host instead of an unseen window.
+// can see, and which are tried; the others send a run to the headless host instead of
+// an unseen window.
 #ifdef TANGLOO_WINDOW_SDL
 #include <gtest/gtest.h>
 
-#include "hosts/window/window_host.h"
+#include "hosts/window/video_driver.h"
 
 namespace {
 
@@ -19,6 +20,14 @@ TEST(WindowDisplay, DriversThatDrawNowhereCountOnlyWhenThePlayerChoseThem) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(window::driver_shows_a_window(c.driver, c.chosen), c.shows) << c.driver << " chosen " << c.chosen;
+}
+
+TEST(WindowDisplay, DriversTriedAreThoseThatShowAWindowAndWaylandOnlyWhereItsSocketCanBeFound) {
+    const std::vector<std::string> built_in{"x11", "wayland", "KMSDRM", "offscreen", "dummy", "evdev"};
+    using Drivers = std::vector<std::string>;
+    EXPECT_EQ(window::drivers_to_try(built_in, {true, false}), (Drivers{"x11", "wayland", "KMSDRM"}));
+    EXPECT_EQ(window::drivers_to_try(built_in, {false, false}), (Drivers{"x11", "KMSDRM"}));
+    EXPECT_EQ(window::drivers_to_try(built_in, {false, true}), (Drivers{"x11", "wayland", "KMSDRM"}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// window_host_test.cpp: the window host's SDL-free parts: WindowHost's queues and frame
-// hand-over: changed rows only, the pointer apart, a hidden pointer held briefly.
+// window_host_test.cpp: the window host's SDL-free parts: WindowHost's queues, frame
+// hand-over (changed rows only, the pointer apart, a hidden pointer held briefly) and
+// its clock once the program is ending.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,7 +17,7 @@ TEST(WindowHost, InputIsCollectedOnceAndAWaitingSleepReturns) {
     host.push_input(machine::KeyStroke{0x1C0D, 0});
     host.push_input(machine::Buttons{1});
     // Input is waiting: the sleep must not wait for the far-away tick.
-    host.sleep(machine::SleepReason::waiting_for_input, host.now() + pit_hz * 3600);
+    host.sleep(machine::SleepReason::waiting_for_input, host.now(), host.now() + pit_hz * 3600);
     std::vector<machine::InputEvent> events;
     host.collect_input(events);
     ASSERT_EQ(events.size(), 2u);
@@ -29,7 +30,25 @@ TEST(WindowHost, InputIsCollectedOnceAndAWaitingSleepReturns) {
 TEST(WindowHost, StoppedProgramIsEndedAtItsNextWait) {
     window::WindowHost host([] {}, {});
     host.stop_program();
-    EXPECT_THROW(host.sleep(machine::SleepReason::waiting_for_clock, host.now() + pit_hz * 3600), machine::HostStop);
+    EXPECT_THROW(host.sleep(machine::SleepReason::waiting_for_clock, host.now(), host.now() + pit_hz * 3600), machine::HostStop);
+}
+
+TEST(WindowHost, OnceTheProgramIsEndingItsWaitsForTheClockPassAtOnce) {
+    int endings = 0;
+    window::WindowHost host([] {}, {}, [&endings] { ++endings; });
+    host.program_ending();
+    EXPECT_EQ(endings, 1);
+    const auto real_start = window::WindowHost::Clock::now();
+    machine::MachineTime tick = host.now();
+    for (int i = 0; i < 3; ++i) {
+        tick += pit_hz * 3600;  // an hour a wait
+        host.sleep(machine::SleepReason::waiting_for_clock, tick, tick);
+        EXPECT_GE(host.now(), tick);
+    }
+    EXPECT_LT(window::WindowHost::Clock::now() - real_start, std::chrono::seconds(10));
+    // A stop still ends the program at its next wait.
+    host.stop_program();
+    EXPECT_THROW(host.sleep(machine::SleepReason::waiting_for_clock, tick + pit_hz, tick + pit_hz), machine::HostStop);
 }
 
 TEST(WindowHost, OnlyChangedRowsAndThePointerAreHandedOverAndAHiddenPointerIsHeldBriefly) {

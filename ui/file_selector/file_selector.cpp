@@ -7,13 +7,14 @@
 #include <cstring>
 #include <string>
 
-#include "ui/file_selector/file_selector_draw.h"
-#include "ui/file_selector/file_selector_state.h"
 #include "pc/dos.h"
 #include "pc/interrupts.h"
 #include "pc/system_bios.h"
+#include "ui/file_selector/file_selector_draw.h"
+#include "ui/file_selector/file_selector_state.h"
 #include "ui/input.h"
 #include "ui/timer.h"
+#include "ui/ui_state.h"
 
 namespace ui {
 
@@ -22,10 +23,9 @@ namespace {
 namespace layout = selector_layout;
 
 // Set by the dialog's own critical-error handler while it is open.
-bool disk_error_flag = false;
 
 void note_disk_error(pc::InterruptFrame& frame) {
-    disk_error_flag = true;
+    state.selector_disk_error = true;
     frame.al = 0;  // ignore: the DOS call fails and returns to us
 }
 
@@ -83,8 +83,8 @@ private:
     void press(SelectorButton button, Result result);
     void finish(Result result) { result_ = result; }
     bool check_disk() {
-        if (disk_error_flag) result_ = Result::disk_error;
-        return !disk_error_flag;
+        if (state.selector_disk_error) result_ = Result::disk_error;
+        return !state.selector_disk_error;
     }
 
     SelectorState state_;
@@ -94,8 +94,8 @@ private:
 
 bool Dialog::current_path(std::string& path) {
     const auto directory = pc::dos::current_directory(0);
-    if (disk_error_flag || !directory) {
-        disk_error_flag = true;
+    if (state.selector_disk_error || !directory) {
+        state.selector_disk_error = true;
         return false;
     }
     path.clear();
@@ -440,7 +440,7 @@ FileSelectorResult Dialog::run(char* path) {
     uint8_t* const previous_area = pc::dos::transfer_area();
     std::array<uint8_t, pc::dos::search_record_bytes> search_record{};
     pc::dos::set_transfer_area(search_record.data());
-    disk_error_flag = false;
+    state.selector_disk_error = false;
     const uint8_t opening_drive = pc::dos::current_drive();
 
     ui::mouse_hide();
@@ -473,7 +473,7 @@ FileSelectorResult Dialog::run(char* path) {
         }
     } else {
         // A drive without a disk must not stay current, or the dialog could never open again.
-        disk_error_flag = false;
+        state.selector_disk_error = false;
         if (pc::dos::current_drive() != opening_drive) pc::dos::select_drive(opening_drive);
         chosen.clear();
     }

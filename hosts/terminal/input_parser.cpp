@@ -1,0 +1,394 @@
+// input_parser.cpp: xterm, rxvt, Linux console and kitty key sequences, SGR mouse
+// reports and the answers to the host's start-up questions.
+#include "hosts/terminal/input_parser.h"
+
+#include <array>
+#include <charconv>
+#include <optional>
+
+#include "machine/cp437.h"
+#include "machine/keymap.h"
+
+namespace terminal {
+namespace {
+
+constexpr char esc = '\x1B';
+constexpr uint8_t bios_shift = 0x02, bios_ctrl = 0x04, bios_alt = 0x08;
+
+// The modifier parameter of xterm and kitty sequences: 1 + bits.
+struct Modifiers {
+    uint8_t flags = 0;  // BIOS shift flags
+    bool caps_lock = false;
+    bool num_lock = false;
+};
+
+Modifiers modifiers_of(int parameter) {
+    Modifiers m;
+    if (parameter < 2) return m;
+    const int bits = parameter - 1;
+    if (bits & 1) m.flags |= bios_shift;
+    if (bits & (2 | 8 | 32)) m.flags |= bios_alt;  // Alt, Super and Meta all mean Alt here
+    if (bits & 4) m.flags |= bios_ctrl;
+    m.caps_lock = (bits & 64) != 0;
+    m.num_lock = (bits & 128) != 0;
+    return m;
+}
+
+std::vector<int> numbers_of(std::string_view text, char separator = ';') {
+    std::vector<int> out;
+    while (true) {
+        const auto end = text.find(separator);
+        const auto part = text.substr(0, end);
+        int value = 0;
+        // Sub-parameters (kitty's "code:shifted") count by their first field.
+        const auto field = part.substr(0, part.find(':'));
+        std::from_chars(field.data(), field.data() + field.size(), value);
+        out.push_back(value);
+        if (end == std::string_view::npos) break;
+        text.remove_prefix(end + 1);
+    }
+    return out;
+}
+
+std::optional<machine::KeyStroke> named(std::string_view name, uint8_t flags) {
+    const machine::PcKey* key = machine::find_key(name);
+    if (!key) return std::nullopt;
+    return machine::stroke_for(*key, flags);
+}
+
+// A typed ASCII character, with the modifiers the terminal reported besides it.
+std::optional<machine::KeyStroke> character_key(char c, uint8_t flags, bool caps_lock = false) {
+    bool needs_shift = false;
+    const machine::PcKey* key = machine::key_for_character(c, needs_shift);
+    if (!key) return std::nullopt;
+    if (needs_shift) flags |= bios_shift;
+    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    uint8_t effective = flags;
+    if (letter && caps_lock && (flags & (bios_ctrl | bios_alt)) == 0) effective ^= bios_shift;
+    machine::KeyStroke stroke = machine::stroke_for(*key, effective);
+    stroke.held_flags = flags;
+    return stroke;
+}
+
+// Keypad keys: the key with NumLock on and off, or a sign with its scan code.
+struct KeypadKey {
+    std::string_view with_num;
+    std::string_view without_num;
+    uint8_t scan = 0;  // signs only
+    char sign = 0;
+};
+
+std::optional<machine::KeyStroke> keypad_key(const KeypadKey& k, Modifiers m) {
+    if (k.sign) return machine::KeyStroke{uint16_t(k.scan << 8 | uint8_t(k.sign)), m.flags};
+    if (!m.num_lock && k.without_num == "KP5") return machine::KeyStroke{0x4C00, m.flags};
+    return named(m.num_lock ? k.with_num : k.without_num, m.flags);
+}
+
+// kitty's private-use codes for the keypad, from 57399 on.
+constexpr std::array<KeypadKey, 16> kitty_keypad = {{
+    {"KP0", "Ins"}, {"KP1", "End"}, {"KP2", "Down"}, {"KP3", "PgDn"}, {"KP4", "Left"},
+    {"KP5", "KP5"}, {"KP6", "Right"}, {"KP7", "Home"}, {"KP8", "Up"}, {"KP9", "PgUp"},
+    {{}, {}, 0x53, '.'}, {{}, {}, 0x35, '/'}, {{}, {}, 0x37, '*'}, {{}, {}, 0x4A, '-'}, {{}, {}, 0x4E, '+'},
+    {"Enter", "Enter"},
+}};
+constexpr int kitty_keypad_first = 57399;
+// kitty's keypad cursor keys, from 57417 on.
+constexpr std::array<std::string_view, 10> kitty_keypad_moves = {"Left", "Right", "Up", "Down", "PgUp",
+                                                                 "PgDn", "Home", "End", "Ins", "Del"};
+constexpr int kitty_keypad_moves_first = 57417;
+
+// CSI n ~ (xterm, rxvt, the Linux console).
+std::string_view tilde_key(int n) {
+    switch (n) {
+        case 1: case 7: return "Home";
+        case 2: return "Ins";
+        case 3: return "Del";
+        case 4: case 8: return "End";
+        case 5: return "PgUp";
+        case 6: return "PgDn";
+        case 11: return "F1";
+        case 12: return "F2";
+        case 13: return "F3";
+        case 14: return "F4";
+        case 15: return "F5";
+        case 17: return "F6";
+        case 18: return "F7";
+        case 19: return "F8";
+        case 20: return "F9";
+        case 21: return "F10";
+        case 23: return "F11";
+        case 24: return "F12";
+        default: return {};
+    }
+}
+
+// The final letter of CSI and SS3 cursor and function keys.
+std::string_view letter_key(char f) {
+    switch (f) {
+        case 'A': return "Up";
+        case 'B': return "Down";
+        case 'C': return "Right";
+        case 'D': return "Left";
+        case 'H': return "Home";
+        case 'F': return "End";
+        case 'E': return "KP5";
+        case 'P': return "F1";
+        case 'Q': return "F2";
+        case 'R': return "F3";
+        case 'S': return "F4";
+        default: return {};
+    }
+}
+
+// SS3 keypad keys in application keypad mode.
+std::optional<KeypadKey> ss3_keypad(char f) {
+    if (f >= 'p' && f <= 'y') {
+        static constexpr std::array<std::string_view, 10> digits = {"KP0", "KP1", "KP2", "KP3", "KP4",
+                                                                    "KP5", "KP6", "KP7", "KP8", "KP9"};
+        return KeypadKey{digits[size_t(f - 'p')], digits[size_t(f - 'p')]};
+    }
+    switch (f) {
+        case 'M': return KeypadKey{"Enter", "Enter"};
+        case 'k': return KeypadKey{{}, {}, 0x4E, '+'};
+        case 'm': return KeypadKey{{}, {}, 0x4A, '-'};
+        case 'j': return KeypadKey{{}, {}, 0x37, '*'};
+        case 'o': return KeypadKey{{}, {}, 0x35, '/'};
+        case 'n': return KeypadKey{{}, {}, 0x53, '.'};
+        default: return std::nullopt;
+    }
+}
+
+void push(std::vector<TerminalInput>& out, std::optional<machine::KeyStroke> stroke) {
+    if (stroke) out.emplace_back(*stroke);
+}
+
+// A control byte as Ctrl and the key that makes it.
+std::optional<machine::KeyStroke> control_key(uint8_t b, uint8_t extra_flags) {
+    switch (b) {
+        case 0x0D: return named("Enter", extra_flags);
+        case 0x0A: return named("Enter", uint8_t(extra_flags | bios_ctrl));
+        case 0x09: return named("Tab", extra_flags);
+        case 0x7F: case 0x08: return named("Backspace", extra_flags);
+        case 0x1B: return named("Esc", extra_flags);
+        case 0x00: return named("Space", uint8_t(extra_flags | bios_ctrl));
+        default: break;
+    }
+    if (b >= 0x01 && b <= 0x1A) return character_key(char('a' + b - 1), uint8_t(extra_flags | bios_ctrl));
+    constexpr std::string_view rest = "\\]^_";
+    if (b >= 0x1C && b <= 0x1F) return character_key(rest[b - 0x1C], uint8_t(extra_flags | bios_ctrl));
+    return std::nullopt;
+}
+
+// The code page 437 byte of a Unicode character, if it has one.
+std::optional<uint8_t> cp437_of(char32_t c) {
+    if (c >= 0x20 && c < 0x7F) return uint8_t(c);
+    for (int byte = 0x80; byte < 0x100; ++byte)
+        if (machine::cp437_to_unicode(uint8_t(byte)) == c) return uint8_t(byte);
+    return std::nullopt;
+}
+
+void kitty_key(const std::vector<int>& p, std::vector<TerminalInput>& out) {
+    const int code = p.empty() ? 0 : p[0];
+    const Modifiers m = modifiers_of(p.size() > 1 ? p[1] : 1);
+    if (code >= kitty_keypad_first && code < kitty_keypad_first + int(kitty_keypad.size())) {
+        push(out, keypad_key(kitty_keypad[size_t(code - kitty_keypad_first)], m));
+        return;
+    }
+    if (code >= kitty_keypad_moves_first && code < kitty_keypad_moves_first + int(kitty_keypad_moves.size())) {
+        push(out, named(kitty_keypad_moves[size_t(code - kitty_keypad_moves_first)], m.flags));
+        return;
+    }
+    if (code == 'c' && m.flags == bios_ctrl) {
+        out.emplace_back(Interrupt{});
+        return;
+    }
+    if (code == 'z' && m.flags == bios_ctrl) {
+        out.emplace_back(Suspend{});
+        return;
+    }
+    switch (code) {
+        case 27: push(out, named("Esc", m.flags)); return;
+        case 13: push(out, named("Enter", m.flags)); return;
+        case 9: push(out, named("Tab", m.flags)); return;
+        case 127: push(out, named("Backspace", m.flags)); return;
+        default: break;
+    }
+    if (code >= 0x20 && code < 0x7F) {
+        push(out, character_key(char(code), m.flags, m.caps_lock));
+        return;
+    }
+    if (const auto byte = cp437_of(char32_t(code)); byte && code >= 0x80) out.emplace_back(machine::KeyStroke{*byte, m.flags});
+}
+
+void mouse_report(std::string_view params, char final, uint8_t& buttons, std::vector<TerminalInput>& out) {
+    const auto p = numbers_of(params);
+    if (p.size() < 3) return;
+    const int code = p[0];
+    if (code & 64) return;  // the wheel has no meaning here
+    static constexpr uint8_t bit_of[4] = {0x01, 0x04, 0x02, 0};
+    const uint8_t bit = bit_of[code & 3];
+    if (!(code & 32)) {
+        if (final == 'M') buttons |= bit;
+        else buttons &= uint8_t(~bit);
+    }
+    out.emplace_back(MouseReport{p[1] - 1, p[2] - 1, buttons});
+}
+
+void csi(std::string_view body, char final, uint8_t& buttons, std::vector<TerminalInput>& out) {
+    const char prefix = !body.empty() && (body[0] == '<' || body[0] == '?' || body[0] == '>' || body[0] == '=') ? body[0] : 0;
+    const std::string_view params = prefix ? body.substr(1) : body;
+    if (prefix == '<') {
+        if (final == 'M' || final == 'm') mouse_report(params, final, buttons, out);
+        return;
+    }
+    const auto p = numbers_of(params);
+    if (prefix == '?') {
+        if (final == 'c') {
+            bool sixel = false;
+            for (size_t i = 1; i < p.size(); ++i) sixel = sixel || p[i] == 4;
+            out.emplace_back(DeviceAttributes{sixel});
+        } else if (final == 'u') {
+            out.emplace_back(KittyKeyboardAnswer{p[0]});
+        } else if (final == 'S' && p.size() >= 3 && p[0] == 1 && p[1] == 0) {
+            out.emplace_back(SixelRegisters{p[2]});
+        } else if (final == 'y' && p.size() >= 2) {
+            out.emplace_back(ModeAnswer{p[0], p[1]});
+        }
+        return;
+    }
+    if (prefix) return;
+    const int modifier = p.size() > 1 ? p[1] : 1;
+    switch (final) {
+        case '~': push(out, named(tilde_key(p[0]), modifiers_of(modifier).flags)); return;
+        case 'u': kitty_key(p, out); return;
+        case 'Z': push(out, named("Tab", bios_shift)); return;
+        case 't':
+            if (p.size() >= 3 && p[0] == 6) out.emplace_back(CellPixels{p[2], p[1]});
+            return;
+        default: break;
+    }
+    if (const auto name = letter_key(final); !name.empty()) {
+        // A cursor position report also ends in R; only "CSI R" and "CSI 1;m R" are F3.
+        if (final == 'R' && p[0] > 1) return;
+        if (name == "KP5") {
+            out.emplace_back(machine::KeyStroke{0x4C00, modifiers_of(modifier).flags});
+            return;
+        }
+        push(out, named(name, modifiers_of(modifier).flags));
+    }
+}
+
+// The length of a complete UTF-8 sequence starting with `lead`, 0 for a stray byte.
+size_t utf8_length(uint8_t lead) {
+    if ((lead & 0xE0) == 0xC0) return 2;
+    if ((lead & 0xF0) == 0xE0) return 3;
+    if ((lead & 0xF8) == 0xF0) return 4;
+    return 0;
+}
+
+}  // namespace
+
+void InputParser::feed(std::string_view bytes, std::vector<TerminalInput>& out) {
+    pending_.append(bytes);
+    size_t used = 0;
+    while (!pending_.empty() && (used = parse_one(out, false)) > 0) pending_.erase(0, used);
+}
+
+void InputParser::flush(std::vector<TerminalInput>& out) {
+    while (!pending_.empty()) pending_.erase(0, parse_one(out, true));
+}
+
+size_t InputParser::parse_one(std::vector<TerminalInput>& out, bool final) {
+    const std::string_view s = pending_;
+    const auto b = uint8_t(s[0]);
+    if (b == uint8_t(esc)) {
+        if (s.size() == 1) {
+            if (!final) return 0;
+            push(out, named("Esc", 0));
+            return 1;
+        }
+        const char kind = s[1];
+        if (kind == '[') {
+            // Linux console F1-F5: ESC [ [ A .. E.
+            if (s.size() >= 3 && s[2] == '[') {
+                if (s.size() < 4) return final ? 1 : 0;
+                if (s[3] >= 'A' && s[3] <= 'E') push(out, named(std::string("F") + char('1' + s[3] - 'A'), 0));
+                return 4;
+            }
+            for (size_t i = 2; i < s.size(); ++i) {
+                const auto c = uint8_t(s[i]);
+                if (c >= 0x40 && c <= 0x7E) {
+                    csi(s.substr(2, i - 2), char(c), mouse_buttons_, out);
+                    return i + 1;
+                }
+                if (c < 0x20 || c > 0x7E) break;  // not a sequence after all
+            }
+            if (!final && s.find_first_of("\x1B\r\n", 2) == std::string_view::npos && s.size() < 64) return 0;
+            push(out, named("Esc", 0));
+            return 1;
+        }
+        if (kind == 'O') {
+            if (s.size() < 3) {
+                if (!final) return 0;
+                push(out, character_key('O', bios_alt));
+                return 2;
+            }
+            if (const auto keypad = ss3_keypad(s[2])) push(out, keypad_key(*keypad, Modifiers{0, false, true}));
+            else if (const auto name = letter_key(s[2]); !name.empty()) {
+                if (name == "KP5") out.emplace_back(machine::KeyStroke{0x4C00, 0});
+                else push(out, named(name, 0));
+            }
+            return 3;
+        }
+        if (kind == '_' || kind == 'P' || kind == ']') {
+            // A string up to ST (ESC \) or BEL: kitty's graphics answer, or ignored.
+            size_t end = 2;
+            while (end < s.size() && s[end] != '\x07' && !(s[end] == esc && end + 1 < s.size() && s[end + 1] == '\\')) ++end;
+            if (end >= s.size() || (s[end] == esc && end + 1 >= s.size())) {
+                if (!final) return 0;
+                return s.size();
+            }
+            const std::string_view body = s.substr(2, end - 2);
+            if (kind == '_' && !body.empty() && body[0] == 'G')
+                out.emplace_back(KittyGraphicsAnswer{body.find(";OK") != std::string_view::npos});
+            return end + (s[end] == esc ? 2 : 1);
+        }
+        // ESC and a key: that key with Alt.
+        const auto next = uint8_t(kind);
+        if (next >= 0x20 && next < 0x7F) push(out, character_key(char(next), bios_alt));
+        else if (next == uint8_t(esc)) {
+            push(out, named("Esc", 0));
+            return 1;
+        } else push(out, control_key(next, bios_alt));
+        return 2;
+    }
+    if (b == 0x03) {
+        out.emplace_back(Interrupt{});
+        return 1;
+    }
+    if (b == 0x1A) {
+        out.emplace_back(Suspend{});
+        return 1;
+    }
+    if (b < 0x20 || b == 0x7F) {
+        push(out, control_key(b, 0));
+        return 1;
+    }
+    if (b < 0x80) {
+        push(out, character_key(char(b), 0));
+        return 1;
+    }
+    const size_t length = utf8_length(b);
+    if (length == 0) return 1;
+    if (s.size() < length) return final ? s.size() : 0;
+    char32_t c = b & (0x7F >> length);
+    for (size_t i = 1; i < length; ++i) {
+        const auto next = uint8_t(s[i]);
+        if ((next & 0xC0) != 0x80) return i;
+        c = (c << 6) | (next & 0x3F);
+    }
+    if (const auto byte = cp437_of(c)) out.emplace_back(machine::KeyStroke{*byte, 0});
+    return length;
+}
+
+}  // namespace terminal

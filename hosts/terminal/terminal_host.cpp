@@ -1,0 +1,137 @@
+// terminal_host.cpp: TerminalHost's clock, sleep, queues and picture hand-over.
+#include "hosts/terminal/terminal_host.h"
+
+namespace terminal {
+namespace {
+constexpr auto pointer_hold = std::chrono::milliseconds(60);
+constexpr uint64_t nanoseconds_per_second = 1000000000;
+constexpr uint32_t colour_text = 0xB8000, mono_text = 0xB0000, text_segment_bytes = 0x8000;
+constexpr uint8_t text_pointer_xor = 0x77;  // the driver's text pointer turns the cell's colours over
+
+bool text_mode(const machine::VideoState& v) { return !v.hercules_graphics() && (v.bios_mode <= 3 || v.bios_mode == 7); }
+}  // namespace
+
+Picture picture_of(const machine::VideoState& video, const machine::PointerState& pointer) {
+    Picture p;
+    if (!text_mode(video)) {
+        p.text = false;
+        p.frame = machine::render_display(video);
+        machine::draw_pointer(p.frame, video, pointer);
+        return p;
+    }
+    p.mono = video.bios_mode == 7;
+    p.columns = video.bios_mode <= 1 ? 40 : 80;
+    p.cells.resize(size_t(p.columns * p.rows) * 2);
+    // A Hercules card in text mode with its display switched off shows nothing.
+    const bool display_on = !p.mono || (video.hercules.mode_control & 0x08) != 0;
+    const uint32_t base = (p.mono ? mono_text : colour_text) - machine::video_memory_base;
+    for (size_t i = 0; i < p.cells.size(); ++i)
+        p.cells[i] = display_on ? video.memory[base + (video.page_offset_bytes + i) % text_segment_bytes] : 0;
+    if (pointer.visible && pointer.x_range > 0 && pointer.y_range > 0) {
+        const int column = int(uint32_t(pointer.x) * uint32_t(p.columns) / pointer.x_range);
+        const int row = int(uint32_t(pointer.y) * uint32_t(p.rows) / pointer.y_range);
+        if (column < p.columns && row < p.rows) p.cells[size_t(row * p.columns + column) * 2 + 1] ^= text_pointer_xor;
+    }
+    const int cell_lines = p.mono ? 14 : 8;
+    const int start = video.cursor_start & 0x1F, end = std::min(video.cursor_end & 0x1F, cell_lines - 1);
+    p.cursor_visible = display_on && !video.cursor_hidden() && start <= end && video.cursor_column < p.columns &&
+                       video.cursor_row < p.rows;
+    p.cursor_column = video.cursor_column;
+    p.cursor_row = video.cursor_row;
+    p.block_cursor = end - start >= cell_lines / 2;
+    return p;
+}
+
+TerminalHost::TerminalHost(std::function<void()> wake_terminal, std::function<void(machine::MachineTime, bool, uint16_t)> speaker)
+    : start_(Clock::now()), wake_terminal_(std::move(wake_terminal)), speaker_(std::move(speaker)) {}
+
+machine::MachineTime TerminalHost::now() {
+    const uint64_t ns = uint64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start_).count());
+    return ns / nanoseconds_per_second * machine::pit_hz + ns % nanoseconds_per_second * machine::pit_hz / nanoseconds_per_second;
+}
+
+TerminalHost::Clock::time_point TerminalHost::real_time_of(machine::MachineTime t) const {
+    // Rounded up, so that a sleep until the next tick wakes with the tick due.
+    const uint64_t ns = t / machine::pit_hz * nanoseconds_per_second +
+                        (t % machine::pit_hz * nanoseconds_per_second + machine::pit_hz - 1) / machine::pit_hz;
+    return start_ + std::chrono::nanoseconds(int64_t(ns));
+}
+
+void TerminalHost::sleep(machine::SleepReason, machine::MachineTime, machine::MachineTime next_tick) {
+    std::unique_lock lock(input_mutex_);
+    input_arrived_.wait_until(lock, real_time_of(next_tick), [this] { return !input_.empty() || stopping_.load(); });
+    if (stopping_) throw machine::HostStop{};
+}
+
+void TerminalHost::collect_input(std::vector<machine::InputEvent>& events) {
+    if (!input_waiting_.load(std::memory_order_acquire)) return;
+    std::lock_guard lock(input_mutex_);
+    events.insert(events.end(), input_.begin(), input_.end());
+    input_.clear();
+    input_waiting_.store(false, std::memory_order_release);
+}
+
+void TerminalHost::push_input(const machine::InputEvent& event) {
+    {
+        std::lock_guard lock(input_mutex_);
+        input_.push_back(event);
+        input_waiting_.store(true, std::memory_order_release);
+    }
+    input_arrived_.notify_one();
+}
+
+void TerminalHost::stop_program() {
+    {
+        std::lock_guard lock(input_mutex_);
+        stopping_ = true;
+    }
+    input_arrived_.notify_one();
+}
+
+void TerminalHost::present(const machine::DisplaySnapshot& display) {
+    if (!display.video) return;
+    Picture plain = picture_of(*display.video, display.pointer);
+    if (have_last_ && plain == last_plain_) return;  // the same picture: nothing to send
+    const auto now_real = Clock::now();
+    ShownPicture shown;
+    const machine::PointerState& pointer = display.pointer;
+    if (pointer.visible) {
+        last_shown_pointer_ = pointer;
+        pointer_was_visible_ = true;
+    } else {
+        if (pointer_was_visible_) {
+            pointer_was_visible_ = false;
+            pointer_hidden_at_ = now_real;
+        }
+        if (last_shown_pointer_.visible && now_real < pointer_hidden_at_ + pointer_hold) {
+            shown.with_pointer = picture_of(*display.video, last_shown_pointer_);
+            shown.pointer_held_until = pointer_hidden_at_ + pointer_hold;
+        }
+    }
+    last_plain_ = plain;
+    have_last_ = true;
+    shown.plain = std::move(plain);
+    bool was_new = false;
+    {
+        std::lock_guard lock(picture_mutex_);
+        was_new = picture_new_;
+        picture_ = std::move(shown);
+        picture_new_ = true;
+    }
+    if (!was_new && wake_terminal_) wake_terminal_();
+}
+
+bool TerminalHost::take_picture(ShownPicture& picture) {
+    std::lock_guard lock(picture_mutex_);
+    if (!picture_new_) return false;
+    picture = std::move(picture_);
+    picture_ = {};
+    picture_new_ = false;
+    return true;
+}
+
+void TerminalHost::speaker_changed(machine::MachineTime when, bool sounding, uint16_t divisor) {
+    if (speaker_) speaker_(when, sounding, divisor);
+}
+
+}  // namespace terminal
