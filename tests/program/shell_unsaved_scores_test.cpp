@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "hosts/platform/directory_lock.h"
+#include "tests/support/child_process.h"
 #include "tests/support/program_run.h"
 
 namespace {
@@ -43,6 +44,7 @@ TEST(ShellUnsavedScores, TheQuitEndsAndThePlayerIsToldWhy) {
     for (const Case& c : cases) {
         ProgramRun run(c.name);
         if (std::string(c.name) == "unsaved-readonly" && geteuid() == 0) continue;  // root writes anywhere
+        if (std::string(c.name) == "unsaved-full" && !test_support::file_size_limits_supported()) continue;
         c.prepare(run);
         EXPECT_EQ(run.run(quit + "screen after.txt\n"), 0) << c.name;
         fs::permissions(run.game_dir(), fs::perms::owner_all);
