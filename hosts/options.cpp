@@ -82,6 +82,10 @@ Host options:
                          gives the same run as without it)
   --fullscreen           start in fullscreen (Alt+Enter toggles it)
   --scale N              scale the window by whole multiples only (N = 1, 2, ...)
+  --aspect 4:3|square    the picture at the monitor's 4:3 (default: every row
+                         sharp, only the seams between rows mixed), or in
+                         square pixels at whole multiples of the adapter's
+                         own resolution (with --scale N: at most N times)
   -h, --help, -v, --version
 
 Machine options:
@@ -131,6 +135,9 @@ std::optional<std::string> parse_options(int argc, char** argv, Options& options
             // No screen holds more than 64 times 640 x 480; the window host fits it to the real one.
             if (!value(v) || !to_int(v, options.scale) || options.scale < 1 || options.scale > 64)
                 return "--scale needs a whole number from 1 to 64";
+        } else if (arg == "--aspect") {
+            if (!value(v) || (v != "4:3" && v != "square")) return "--aspect needs 4:3 or square";
+            options.square_pixels = v == "square";
         } else if (arg == "--machine-adapter") {
             if (!value(v)) return "--machine-adapter needs a name";
             auto kind = adapter_named(v);

@@ -20,6 +20,7 @@ struct Options {
     std::string game_directory;  // drive C:
     bool fullscreen = false;
     int scale = 0;               // 0: fit the window; N: whole multiples only
+    bool square_pixels = false;  // the adapter's own pixels at whole multiples, not 4:3
     bool show_help = false;
     bool show_version = false;
     // Things the player should know before the run starts (said on standard error).

@@ -3,11 +3,14 @@
 # --tests, the test suite) needs and this machine lacks.
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config libsdl2-dev libgtest-dev)
+# The terminal host reads terminfo through ncurses' low-level library and packs
+# kitty images with zlib.
+packages=(cmake g++ make pkg-config libsdl2-dev libgtest-dev libncurses-dev zlib1g-dev)
 if [[ "${1:-}" == "--tests" ]]; then
   # Independent picture encoders and giflib for the reader tests and benchmark,
-  # Xvfb for window checks.
-  packages+=(netpbm imagemagick python3-pil libgif-dev xvfb xauth)
+  # Xvfb with xdotool for window checks (x11-utils' xwininfo and bc for the exit
+  # benchmark); tmux and xterm (sixel) with x11-apps' xwd for the terminal host.
+  packages+=(netpbm imagemagick python3-pil libgif-dev xvfb xauth tmux xterm xdotool x11-apps x11-utils bc)
 fi
 if [[ "${1:-}" == "--fuzz" ]]; then
   # clang with libFuzzer's runtime (only recommended by clang, so named here), and

@@ -11,6 +11,7 @@
 #include "services/sound.h"
 #include "ui/input.h"
 #include "ui/menus.h"
+#include "ui/play_clock.h"
 #include "ui/timer.h"
 #include "ui/ui_state.h"
 
@@ -139,8 +140,10 @@ void play_jigsaw(JigsawPuzzle& puzzle) {
     ui::mouse_show();
     services::play_tune(services::Tune::start);
     ui::state.tick_counter = 0;
+    ui::PlayClock clock;
+    clock.start();
     run_play_screen(puzzle);
-    const uint16_t play_ticks = ui::state.tick_counter;
+    const uint16_t play_ticks = clock.ticks();
     ui::mouse_hide();
     close_picture_screen();
     puzzle.solved = is_solved(puzzle);

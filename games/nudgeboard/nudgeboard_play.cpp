@@ -67,7 +67,7 @@ void deal_new_game(bool& win_announced) {
         return state.empty();
     });
     services::stop_sound();
-    state.clock = ui::state.tick_counter;
+    state.clock.start();
     services::play_tune(services::Tune::start);
     win_announced = false;
 }
@@ -85,8 +85,8 @@ void announce_win(bool& win_announced) {
     ui::mouse_hide();
     ui::restore_screen(ui::state.popup_image);
     ui::mouse_show();
-    const uint16_t score = uint16_t(ui::state.tick_counter - state.clock);
-    state.clock = score;
+    const uint16_t score = state.clock.ticks();
+    state.clock.pause();
     state.in_progress = 0;
     if (services::score_qualifies(services::game_nudgeboard, score))
         services::show_high_scores(data::nudgeboard_high_scores_title, services::game_nudgeboard, true, score);
@@ -135,7 +135,7 @@ void run_play_screen() {
     build_play_screen();
     draw_board();
     services::seed_random_from_clock();
-    if (state.in_progress) state.clock = uint16_t(ui::state.tick_counter - state.clock);
+    if (state.in_progress) state.clock.resume();
     bool win_announced = false;
     for (;;) {
         if (state.in_progress && !win_announced && state.solved) announce_win(win_announced);
@@ -151,7 +151,7 @@ void run_play_screen() {
         }
         switch (command) {
         case Command::quit:
-            state.clock = uint16_t(ui::state.tick_counter - state.clock);
+            state.clock.pause();
             return;
         case Command::new_game: deal_new_game(win_announced); break;
         case Command::help: ui::show_help_page(help_page); break;

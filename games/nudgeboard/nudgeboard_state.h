@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "games/nudgeboard/nudgeboard_model.h"
+#include "ui/play_clock.h"
 
 namespace nudgeboard {
 
@@ -15,8 +16,8 @@ struct NudgeboardState {
     uint16_t tile_colour = 8;  // 0..7 one colour, 8 a mix
     uint16_t in_progress = 0;
     uint16_t solved = 0;
-    // On the play screen: tick_counter when play (re)started; away from it: ticks played.
-    uint16_t clock = 0;
+    // The game's time: running on the play screen, paused while the player is away.
+    ui::PlayClock clock{};
     int16_t main_menu_highlight = 0;
     int16_t colour_menu_highlight = 0;
 

@@ -26,7 +26,7 @@ enum Scan : uint8_t { scan_alt_q = 0x10, scan_alt_s = 0x1F, scan_alt_h = 0x23, s
 
 void win() {
     ScrambletGame& game = state.game;
-    const uint16_t score = ui::state.tick_counter;
+    const uint16_t score = state.clock.ticks();
     game.game_won = 1;
     game.in_progress = 0;
     services::play_tune(services::Tune::solved);
@@ -173,7 +173,8 @@ void deal_new_game() {
     reset_play(game);
     draw_jumbles(state.game_mode);
     draw_counter();
-    ui::state.tick_counter = 0;  // the game's time counts from here
+    ui::state.tick_counter = 0;
+    state.clock.start();  // the game's time counts from here
     services::play_tune(services::Tune::start);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "games/scramblet/scramblet_model.h"
+#include "ui/play_clock.h"
 
 namespace scramblet {
 
@@ -11,6 +12,7 @@ struct ScrambletState {
     GameMode game_mode = GameMode::one_at_a_time;
     uint16_t word_size = 0;  // 0..3 for four to seven letters, 4 variable
     ScrambletGame game{};
+    ui::PlayClock clock{};  // the game's time since the deal, time in the menus included
     int16_t main_menu_highlight = 0;
     int16_t options_menu_highlight = 0;
 };

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdlib>
 
+#include "hosts/terminal/quiet_stderr.h"
 #include "hosts/terminal/terminal_sound.h"
 #include "hosts/window/audio_output.h"
 
@@ -61,9 +62,14 @@ private:
 
 std::unique_ptr<TerminalSound> TerminalSound::open(std::function<machine::MachineTime()> clock, std::function<void()> wake) {
     if (remote_session()) return std::make_unique<Silence>();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::make_unique<Silence>();
+    bool started = false, probed = false;
     auto sound = std::make_unique<DeviceSound>(std::move(clock), std::move(wake));
-    if (!sound->probe()) {
+    without_stderr([&] {
+        started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        probed = started && sound->probe();
+    });
+    if (!started) return std::make_unique<Silence>();
+    if (!probed) {
         sound.reset();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return std::make_unique<Silence>();

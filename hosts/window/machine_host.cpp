@@ -1,32 +1,14 @@
 // machine_host.cpp: WindowHost's clock, sleep, queues and frame hand-over.
 #include "hosts/window/machine_host.h"
 
-#include <iterator>
+#include <algorithm>
+#include <variant>
 
 namespace window {
 namespace {
 // How long a hidden pointer stays on the screen before the window drops it.
 constexpr auto pointer_hold = std::chrono::milliseconds(60);
 constexpr uint64_t nanoseconds_per_second = 1000000000;
-// Everything of the display hardware and the pointer that the picture depends on, as
-// bytes: a program that hides and shows the pointer, or rewrites a cell with what it
-// held, changes the machine's display version but not the picture.
-void capture_display_state(const machine::VideoState& v, const machine::PointerState& pointer, std::vector<uint8_t>& out) {
-    out.clear();
-    const uint8_t fixed[] = {v.bios_mode, v.hercules.mode_control, v.cursor_row, v.cursor_column, v.cursor_start,
-                             v.cursor_end, uint8_t(v.page_offset_bytes), uint8_t(v.page_offset_bytes >> 8),
-                             uint8_t(pointer.visible), uint8_t(pointer.x), uint8_t(pointer.x >> 8), uint8_t(pointer.y),
-                             uint8_t(pointer.y >> 8), uint8_t(pointer.x_range), uint8_t(pointer.x_range >> 8),
-                             uint8_t(pointer.y_range), uint8_t(pointer.y_range >> 8)};
-    out.insert(out.end(), std::begin(fixed), std::end(fixed));
-    out.insert(out.end(), v.memory.begin(), v.memory.end());
-    out.insert(out.end(), v.dac.begin(), v.dac.end());
-    if (v.planar()) {
-        constexpr size_t shown_plane_bytes = 40 * 200;
-        for (const auto& plane : v.planes) out.insert(out.end(), plane.begin(), plane.begin() + shown_plane_bytes);
-    }
-}
-
 }  // namespace
 
 WindowHost::WindowHost(std::function<void()> wake_window, std::function<void(machine::MachineTime, bool, uint16_t)> speaker,
@@ -74,12 +56,22 @@ void WindowHost::collect_input(std::vector<machine::InputEvent>& events) {
 }
 
 void WindowHost::push_input(const machine::InputEvent& event) {
+    bool was_empty = false;
     {
         std::lock_guard lock(input_mutex_);
-        input_.push_back(event);
+        was_empty = input_.empty();
+        // A pointer position the program has not collected yet is only replaced by the
+        // next: it could never have seen the first. Anything queued after it (a button)
+        // keeps its order.
+        if (!was_empty && std::holds_alternative<machine::PointerAt>(event) &&
+            std::holds_alternative<machine::PointerAt>(input_.back()))
+            input_.back() = event;
+        else
+            input_.push_back(event);
         input_waiting_.store(true, std::memory_order_release);
     }
-    input_arrived_.notify_one();
+    // The program was woken for the first event already queued.
+    if (was_empty) input_arrived_.notify_one();
 }
 
 void WindowHost::stop_program() {
@@ -105,16 +97,16 @@ void WindowHost::program_ending() {
 
 void WindowHost::present(const machine::DisplaySnapshot& display) {
     if (!display.video) return;
-    capture_display_state(*display.video, display.pointer, next_state_);
-    if (next_state_ == shown_state_) return;  // the same picture: nothing to draw or send
-    shown_state_.swap(next_state_);
+    const std::vector<machine::RowRange>& rows = keeper_.update(*display.video);
+    const machine::Frame& frame = keeper_.frame();
     const auto now_real = Clock::now();
-    ShownFrame shown;
-    shown.plain = machine::render_display(*display.video);
-    const machine::PointerState& pointer = display.pointer;
-    if (pointer.visible) {
-        machine::draw_pointer(shown.plain, *display.video, pointer);
-        last_shown_pointer_ = pointer;
+
+    // The pointer as the window should show it now, held a moment after a hide.
+    machine::PointerOverlay pointer;
+    std::optional<Clock::time_point> held_until;
+    if (display.pointer.visible) {
+        pointer = machine::pointer_overlay(frame, *display.video, display.pointer);
+        last_shown_pointer_ = display.pointer;
         pointer_was_visible_ = true;
     } else {
         if (pointer_was_visible_) {
@@ -122,28 +114,78 @@ void WindowHost::present(const machine::DisplaySnapshot& display) {
             pointer_hidden_at_ = now_real;
         }
         if (last_shown_pointer_.visible && now_real < pointer_hidden_at_ + pointer_hold) {
-            shown.with_pointer = shown.plain;
-            machine::draw_pointer(shown.with_pointer, *display.video, last_shown_pointer_);
-            shown.pointer_held_until = pointer_hidden_at_ + pointer_hold;
+            pointer = machine::pointer_overlay(frame, *display.video, last_shown_pointer_);
+            held_until = pointer_hidden_at_ + pointer_hold;
         }
     }
+    // A held pointer whose time ran out is gone from the window by now.
+    if (sent_held_until_ && now_real >= *sent_held_until_) {
+        sent_pointer_ = {};
+        sent_held_until_.reset();
+    }
+    const bool pointer_changed = !(pointer == sent_pointer_) || held_until != sent_held_until_;
+    if (rows.empty() && !pointer_changed) return;  // the same picture: nothing to send, no wake-up
+
     bool was_new = false;
     {
         std::lock_guard lock(frame_mutex_);
+        if (shared_frame_.width != frame.width || shared_frame_.height != frame.height) {
+            shared_frame_ = frame;
+            rows_changed_.assign(size_t(frame.height), 1);
+            resized_ = true;
+        } else {
+            for (const machine::RowRange& range : rows) {
+                const size_t from = size_t(range.first) * size_t(frame.width), to = size_t(range.end) * size_t(frame.width);
+                std::copy(frame.pixels.begin() + ptrdiff_t(from), frame.pixels.begin() + ptrdiff_t(to),
+                          shared_frame_.pixels.begin() + ptrdiff_t(from));
+                std::fill(rows_changed_.begin() + range.first, rows_changed_.begin() + range.end, 1);
+            }
+        }
+        if (pointer_changed) {
+            pointer_update_.pointer_changed = true;
+            pointer_update_.pointer = pointer;
+            pointer_update_.pointer_held_until = held_until;
+        }
         was_new = frame_new_;
-        frame_ = std::move(shown);
         frame_new_ = true;
     }
-    // One wake-up per frame the window has not collected yet is enough.
+    if (pointer_changed) {
+        sent_pointer_ = std::move(pointer);
+        sent_held_until_ = held_until;
+    }
+    // One wake-up per update the window has not collected yet is enough.
     if (!was_new && wake_window_) wake_window_();
 }
 
-bool WindowHost::take_frame(ShownFrame& frame) {
+bool WindowHost::take_update(machine::Frame& frame, FrameUpdate& update) {
+    update = {};
     std::lock_guard lock(frame_mutex_);
     if (!frame_new_) return false;
-    frame = std::move(frame_);
-    frame_ = {};
     frame_new_ = false;
+    if (resized_ || frame.width != shared_frame_.width || frame.height != shared_frame_.height) {
+        frame = shared_frame_;
+        resized_ = false;
+        std::fill(rows_changed_.begin(), rows_changed_.end(), 0);
+        update.rows.push_back({0, frame.height});
+    } else {
+        for (int y = 0; y < frame.height; ++y) {
+            if (!rows_changed_[size_t(y)]) continue;
+            rows_changed_[size_t(y)] = 0;
+            if (!update.rows.empty() && update.rows.back().end == y) ++update.rows.back().end;
+            else update.rows.push_back({y, y + 1});
+        }
+        for (const machine::RowRange& range : update.rows) {
+            const size_t from = size_t(range.first) * size_t(frame.width), to = size_t(range.end) * size_t(frame.width);
+            std::copy(shared_frame_.pixels.begin() + ptrdiff_t(from), shared_frame_.pixels.begin() + ptrdiff_t(to),
+                      frame.pixels.begin() + ptrdiff_t(from));
+        }
+    }
+    if (pointer_update_.pointer_changed) {
+        update.pointer_changed = true;
+        update.pointer = std::move(pointer_update_.pointer);
+        update.pointer_held_until = pointer_update_.pointer_held_until;
+        pointer_update_ = {};
+    }
     return true;
 }
 

@@ -11,18 +11,23 @@
 #include <mutex>
 #include <vector>
 
+#include <optional>
+
 #include "machine/display/frame.h"
+#include "machine/display/frame_keeper.h"
 #include "machine/host.h"
 
 namespace window {
 
-// What the window shows: the picture, and for a moment after the driver hid the
-// pointer, the same picture with the pointer still on it, so that the hide, draw,
-// show of a quick update never reaches the screen as a flicker.
-struct ShownFrame {
-    machine::Frame plain;
-    machine::Frame with_pointer;  // empty when the pointer is not held over
-    std::chrono::steady_clock::time_point pointer_held_until{};
+// What changed for the window since it last looked: the rows of the frame painted
+// again, and the pointer drawn over it. For a moment after the driver hid the
+// pointer the window goes on showing it, so that the hide, draw, show of a quick
+// update never reaches the screen as a flicker.
+struct FrameUpdate {
+    std::vector<machine::RowRange> rows;  // everything when the frame's size changed
+    bool pointer_changed = false;
+    machine::PointerOverlay pointer;
+    std::optional<std::chrono::steady_clock::time_point> pointer_held_until;  // then the window drops it
 };
 
 class WindowHost : public machine::Host {
@@ -45,8 +50,9 @@ public:
 
     // Window thread.
     void push_input(const machine::InputEvent& event);
-    // Moves the newest frame into `frame`; false when none arrived since the last take.
-    bool take_frame(ShownFrame& frame);
+    // Brings `frame` (the window's copy) up to the newest picture, copying only the
+    // rows that changed; false when nothing changed since the last take.
+    bool take_update(machine::Frame& frame, FrameUpdate& update);
     // From now on the program's waits throw machine::HostStop.
     void stop_program();
     // From now on nobody watches: each wait for the clock passes at once, the
@@ -70,13 +76,17 @@ private:
     std::atomic<bool> input_waiting_{false};
     std::atomic<bool> stopping_{false};
 
-    std::mutex frame_mutex_;
-    ShownFrame frame_;
+    std::mutex frame_mutex_;  // the hand-over below
+    machine::Frame shared_frame_;
+    std::vector<uint8_t> rows_changed_;  // per row of shared_frame_, since the window's last take
+    bool resized_ = false;
+    FrameUpdate pointer_update_;
     bool frame_new_ = false;
 
     // Program thread only.
-    std::vector<uint8_t> shown_state_;  // what decided the last frame handed over
-    std::vector<uint8_t> next_state_;
+    machine::FrameKeeper keeper_;
+    machine::PointerOverlay sent_pointer_;
+    std::optional<Clock::time_point> sent_held_until_;
     machine::PointerState last_shown_pointer_;
     Clock::time_point pointer_hidden_at_{};
     bool pointer_was_visible_ = false;

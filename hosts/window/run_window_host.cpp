@@ -37,7 +37,8 @@ enum class Wake : Sint32 { frame_ready, program_ending, program_ended, audio_nee
 class EventLoop {
 public:
     EventLoop(WindowView& view, WindowHost& host, AudioOutput& audio, Uint32 wake_event, bool mouse)
-        : view_(view), host_(host), audio_(audio), wake_event_(wake_event), mouse_(mouse) {}
+        : view_(view), host_(host), audio_(audio), wake_event_(wake_event), mouse_(mouse),
+          refresh_period_(std::chrono::duration_cast<Clock::duration>(view.refresh_period())) {}
 
     // Runs until the program thread reports its end.
     void run(const std::atomic<bool>& program_done);
@@ -50,6 +51,7 @@ private:
     void update_shift_flags(Uint16 modifiers);
     void pointer_moved(int x, int y);
     void frame_ready();
+    void show_update();
     void take_window_away();
     void on_deadlines(Clock::time_point now);
     std::optional<Clock::time_point> next_deadline() const;
@@ -70,8 +72,14 @@ private:
     uint8_t buttons_ = 0;
     bool cursor_shown_ = true;
 
-    ShownFrame shown_;
-    bool holding_pointer_ = false;
+    // The window's copy of the picture, brought up to date at most once a refresh:
+    // what arrives in between waits and goes out together.
+    machine::Frame frame_;
+    FrameUpdate update_;
+    Clock::duration refresh_period_;
+    Clock::time_point next_show_{};
+    bool update_waiting_ = false;
+    std::optional<Clock::time_point> pointer_held_until_;
 
     std::optional<Clock::time_point> close_by_;
     std::optional<Clock::time_point> stop_by_;
@@ -106,7 +114,8 @@ std::optional<Clock::time_point> EventLoop::next_deadline() const {
         if (!earliest || t < *earliest) earliest = t;
     };
     if (pending_key_) consider(pending_key_until_);
-    if (holding_pointer_) consider(shown_.pointer_held_until);
+    if (update_waiting_) consider(next_show_);
+    if (pointer_held_until_) consider(*pointer_held_until_);
     if (close_by_) consider(*close_by_);
     if (stop_by_) consider(*stop_by_);
     return earliest;
@@ -117,9 +126,11 @@ void EventLoop::on_deadlines(Clock::time_point now) {
         send_pending_key();
         late_text_until_ = now + late_text_wait;
     }
-    if (holding_pointer_ && now >= shown_.pointer_held_until) {
-        holding_pointer_ = false;
-        view_.show(shown_.plain);
+    if (update_waiting_ && now >= next_show_) show_update();
+    if (pointer_held_until_ && now >= *pointer_held_until_) {
+        pointer_held_until_.reset();
+        const machine::PointerOverlay none;
+        view_.update(frame_, {}, &none);
     }
     if (close_by_ && now >= *close_by_) {
         close_by_.reset();
@@ -172,7 +183,8 @@ void EventLoop::handle(const SDL_Event& event) {
             break;
         }
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_EXPOSED) view_.redraw();
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) view_.redraw();
+            else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) view_.expose();
             else if (event.window.event == SDL_WINDOWEVENT_LEAVE && !cursor_shown_) {
                 SDL_ShowCursor(SDL_ENABLE);
                 cursor_shown_ = true;
@@ -270,14 +282,25 @@ void EventLoop::pointer_moved(int x, int y) {
 void EventLoop::take_window_away() {
     if (window_gone_) return;
     window_gone_ = true;
-    holding_pointer_ = false;
+    update_waiting_ = false;
+    pointer_held_until_.reset();
     if (SDL_Window* window = SDL_GetWindowFromID(view_.window_id())) SDL_HideWindow(window);
 }
 
+// A change after a quiet spell goes out at once; changes that follow it quickly wait
+// for the next refresh, so the window is never drawn more often than it is shown.
 void EventLoop::frame_ready() {
-    if (!host_.take_frame(shown_) || window_gone_) return;
-    holding_pointer_ = !shown_.with_pointer.pixels.empty() && Clock::now() < shown_.pointer_held_until;
-    view_.show(holding_pointer_ ? shown_.with_pointer : shown_.plain);
+    if (window_gone_) return;
+    update_waiting_ = true;
+    if (Clock::now() >= next_show_) show_update();
+}
+
+void EventLoop::show_update() {
+    update_waiting_ = false;
+    if (!host_.take_update(frame_, update_) || window_gone_) return;
+    next_show_ = Clock::now() + refresh_period_;
+    if (update_.pointer_changed) pointer_held_until_ = update_.pointer_held_until;
+    view_.update(frame_, update_.rows, update_.pointer_changed ? &update_.pointer : nullptr);
 }
 
 void push_wake(Uint32 wake_event, Wake what) {
@@ -305,6 +328,13 @@ int run_program(const hosts::Options& options, machine::ProgramEntry entry, Wind
         program_done = true;
         push_wake(wake_event, Wake::program_ended);
     });
+    // The sound card is looked for while the program starts, not before the window
+    // shows: a sound driver can take tens of milliseconds to answer. The speaker is
+    // quiet until the program first plays something.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || !audio.probe()) {
+        std::cerr << "tangloo: no sound device (" << SDL_GetError() << "); running silently\n";
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);  // and no driver thread looking for one
+    }
     EventLoop loop(view, host, audio, wake_event, options.machine.mouse);
     loop.run(program_done);
     program.join();
@@ -334,14 +364,10 @@ std::optional<int> run_window_host(const hosts::Options& options, machine::Progr
             [wake_event] { push_wake(wake_event, Wake::frame_ready); },
             [&audio](machine::MachineTime when, bool sounding, uint16_t divisor) { audio.speaker_changed(when, sounding, divisor); },
             [wake_event] { push_wake(wake_event, Wake::program_ending); });
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || !audio.probe()) {
-            std::cerr << "tangloo: no sound device (" << SDL_GetError() << "); running silently\n";
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);  // and no driver thread looking for one
-        }
-
         WindowView view;
         std::string error;
-        if (!view.open(options.scale, options.fullscreen, error)) {
+        if (!view.open(options.square_pixels ? PixelShape::square : PixelShape::four_by_three, options.scale,
+                       options.fullscreen, error)) {
             why_not = "the window could not be opened: " + error;
         } else {
             status = run_program(options, entry, view, *host, audio, wake_event);

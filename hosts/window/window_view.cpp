@@ -1,8 +1,9 @@
-// window_view.cpp: window, renderer, textures and the 4:3 picture rectangle.
+// window_view.cpp: the window, its surface, and painting the changed parts of the picture.
 #include "hosts/window/window_view.h"
 
 #include <algorithm>
 #include <iostream>
+#include <string_view>
 
 #include "hosts/window/window_scale.h"
 
@@ -10,17 +11,15 @@ namespace window {
 namespace {
 constexpr int base_width = picture_base_width;
 constexpr int base_height = picture_base_height;
-constexpr int largest_prescale = 8;
 }  // namespace
 
 WindowView::~WindowView() {
-    if (scaled_texture_) SDL_DestroyTexture(scaled_texture_);
-    if (frame_texture_) SDL_DestroyTexture(frame_texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (own_canvas_) SDL_FreeSurface(own_canvas_);
     if (window_) SDL_DestroyWindow(window_);
 }
 
-bool WindowView::open(int scale, bool fullscreen, std::string& error) {
+bool WindowView::open(PixelShape shape, int scale, bool fullscreen, std::string& error) {
+    shape_ = shape;
     SDL_Rect usable{};
     if (scale > 0 && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
         const int fitting = fitting_scale(scale, usable.w, usable.h);
@@ -45,6 +44,12 @@ bool WindowView::open(int scale, bool fullscreen, std::string& error) {
             }
         }
     }
+    // On X11 the window's pixels go straight to the server (shared memory where it
+    // can); SDL would otherwise put a texture, and with it the whole GL stack, in
+    // between, which without a GPU costs far more than it saves. A player's own
+    // choice of the hint stands.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::string_view(driver) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow("Tangloo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
@@ -53,84 +58,110 @@ bool WindowView::open(int scale, bool fullscreen, std::string& error) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, base_width / 2, base_height / 2);
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) {
+    if (!canvas()) {
         error = SDL_GetError();
         return false;
     }
-    SDL_RendererInfo info{};
-    can_target_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     redraw();
     return true;
 }
 
-SDL_Rect WindowView::picture_rect() const {
-    int out_w = 0, out_h = 0;
-    SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
-    if (scale_ > 0) {
-        const int k = std::max(1, std::min(out_w / base_width, out_h / base_height));
-        return {(out_w - base_width * k) / 2, (out_h - base_height * k) / 2, base_width * k, base_height * k};
+SDL_Surface* WindowView::canvas() {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) return nullptr;
+    if (surface->w != laid_out_w_ || surface->h != laid_out_h_) lay_out(surface);
+    if (surface->format->BytesPerPixel == 4) return surface;
+    // A display of another depth: paint in 32 bits, then let SDL convert.
+    if (!own_canvas_ || own_canvas_->w != surface->w || own_canvas_->h != surface->h) {
+        if (own_canvas_) SDL_FreeSurface(own_canvas_);
+        own_canvas_ = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_RGB888);
     }
-    int w = out_w, h = out_w * 3 / 4;
-    if (h > out_h) {
-        h = out_h;
-        w = out_h * 4 / 3;
-    }
-    return {(out_w - w) / 2, (out_h - h) / 2, w, h};
+    return own_canvas_;
 }
 
-bool WindowView::ensure_frame_texture(int width, int height) {
-    if (frame_texture_ && width == frame_width_ && height == frame_height_) return true;
-    if (frame_texture_) SDL_DestroyTexture(frame_texture_);
-    frame_texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
-    if (!frame_texture_) return false;
-    SDL_SetTextureScaleMode(frame_texture_, SDL_ScaleModeNearest);
-    frame_width_ = width;
-    frame_height_ = height;
-    scaled_factor_ = 0;  // the enlarged copy no longer fits
-    return true;
+void WindowView::lay_out(SDL_Surface* surface) {
+    laid_out_w_ = surface->w;
+    laid_out_h_ = surface->h;
+    scaler_.configure(shown_.width, shown_.height,
+                      picture_rect(shape_, scale_, surface->w, surface->h, shown_.width, shown_.height));
 }
 
-bool WindowView::ensure_scaled_texture(int factor) {
-    if (!can_target_) return false;
-    if (scaled_texture_ && factor == scaled_factor_) return true;
-    if (scaled_texture_) SDL_DestroyTexture(scaled_texture_);
-    scaled_texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, frame_width_ * factor,
-                                        frame_height_ * factor);
-    scaled_factor_ = scaled_texture_ ? factor : 0;
-    if (scaled_texture_) SDL_SetTextureScaleMode(scaled_texture_, SDL_ScaleModeLinear);
-    return scaled_texture_ != nullptr;
-}
-
-void WindowView::show(const machine::Frame& frame) {
+void WindowView::update(const machine::Frame& frame, const std::vector<machine::RowRange>& rows,
+                        const machine::PointerOverlay* pointer) {
     if (frame.width <= 0 || frame.height <= 0 || frame.pixels.size() < size_t(frame.width) * size_t(frame.height)) return;
-    if (!ensure_frame_texture(frame.width, frame.height)) return;
-    SDL_UpdateTexture(frame_texture_, nullptr, frame.pixels.data(), frame.width * int(sizeof(uint32_t)));
-    have_frame_ = true;
-    redraw();
+    if (frame.width != plain_.width || frame.height != plain_.height) {
+        plain_ = frame;
+        shown_ = frame;
+        if (pointer) pointer_ = *pointer;
+        laid_out_w_ = 0;  // a new picture size: lay it out again
+        redraw();
+        return;
+    }
+    std::vector<Rect> areas;
+    const auto copy_rows = [&](int first, int end) {
+        std::copy(frame.pixels.begin() + ptrdiff_t(first * frame.width), frame.pixels.begin() + ptrdiff_t(end * frame.width),
+                  plain_.pixels.begin() + ptrdiff_t(first * frame.width));
+        std::copy(frame.pixels.begin() + ptrdiff_t(first * frame.width), frame.pixels.begin() + ptrdiff_t(end * frame.width),
+                  shown_.pixels.begin() + ptrdiff_t(first * frame.width));
+        areas.push_back({0, first, frame.width, end - first});
+    };
+    for (const machine::RowRange& range : rows) copy_rows(range.first, range.end);
+    if (pointer && !(*pointer == pointer_)) {
+        // Take back what the old pointer covered.
+        for (int y = pointer_.y; y < pointer_.y + pointer_.height; ++y)
+            std::copy_n(&plain_.pixels[size_t(y) * size_t(frame.width) + size_t(pointer_.x)], pointer_.width,
+                        &shown_.pixels[size_t(y) * size_t(frame.width) + size_t(pointer_.x)]);
+        if (pointer_.shown()) areas.push_back({pointer_.x, pointer_.y, pointer_.width, pointer_.height});
+        pointer_ = *pointer;
+        if (pointer_.shown()) areas.push_back({pointer_.x, pointer_.y, pointer_.width, pointer_.height});
+    }
+    const bool pointer_fits = pointer_.x >= 0 && pointer_.y >= 0 && pointer_.x + pointer_.width <= frame.width &&
+                              pointer_.y + pointer_.height <= frame.height;
+    if (!pointer_fits) pointer_ = {};
+    machine::draw_overlay(shown_, pointer_);
+    if (!areas.empty()) paint(areas);
 }
 
-// The frame is first enlarged by a whole factor with hard pixel edges, then smoothed
-// down to the picture rectangle: sharp pixels without uneven rows at 4:3.
-void WindowView::redraw() {
-    if (!renderer_) return;
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderClear(renderer_);
-    if (have_frame_) {
-        const SDL_Rect target = picture_rect();
-        const int factor = std::clamp((target.h + frame_height_ - 1) / frame_height_, 1, largest_prescale);
-        if (factor > 1 && ensure_scaled_texture(factor) && SDL_SetRenderTarget(renderer_, scaled_texture_) == 0) {
-            SDL_RenderCopy(renderer_, frame_texture_, nullptr, nullptr);
-            SDL_SetRenderTarget(renderer_, nullptr);
-            SDL_RenderCopy(renderer_, scaled_texture_, nullptr, &target);
-        } else {
-            SDL_RenderCopy(renderer_, frame_texture_, nullptr, &target);
-        }
+void WindowView::paint(const std::vector<Rect>& areas) {
+    SDL_Surface* target = canvas();
+    if (!target) return;
+    const SDL_PixelFormat& format = *target->format;
+    const PixelLayout layout{format.Rshift, format.Gshift, format.Bshift};
+    if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
+    painted_.clear();
+    for (const Rect& area : areas) {
+        const Rect out = scaler_.paint(shown_, area, static_cast<uint32_t*>(target->pixels), target->pitch / 4, layout);
+        if (!out.empty()) painted_.push_back({out.x, out.y, out.w, out.h});
     }
-    SDL_RenderPresent(renderer_);
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    if (target == own_canvas_) {
+        for (SDL_Rect rect : painted_) SDL_BlitSurface(own_canvas_, &rect, SDL_GetWindowSurface(window_), &rect);
+    }
+    if (!painted_.empty()) SDL_UpdateWindowSurfaceRects(window_, painted_.data(), int(painted_.size()));
 }
+
+void WindowView::redraw() {
+    SDL_Surface* target = canvas();
+    if (!target) return;
+    SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+    if (shown_.width > 0) {
+        const PixelLayout layout{target->format->Rshift, target->format->Gshift, target->format->Bshift};
+        if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
+        scaler_.paint(shown_, {0, 0, shown_.width, shown_.height}, static_cast<uint32_t*>(target->pixels), target->pitch / 4,
+                      layout);
+        if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    }
+    if (target == own_canvas_) SDL_BlitSurface(own_canvas_, nullptr, SDL_GetWindowSurface(window_), nullptr);
+    SDL_UpdateWindowSurface(window_);
+}
+
+std::chrono::nanoseconds WindowView::refresh_period() const {
+    SDL_DisplayMode mode{};
+    const int hz = SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+    return std::chrono::nanoseconds(1'000'000'000 / hz);
+}
+
+void WindowView::expose() { SDL_UpdateWindowSurface(window_); }
 
 void WindowView::toggle_fullscreen() {
     const bool is_full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
@@ -139,13 +170,12 @@ void WindowView::toggle_fullscreen() {
 }
 
 machine::PointerAt WindowView::pointer_at(int window_x, int window_y, bool& inside) const {
-    int win_w = 1, win_h = 1, out_w = 1, out_h = 1;
+    int win_w = 1, win_h = 1;
     SDL_GetWindowSize(window_, &win_w, &win_h);
-    SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
-    // Window coordinates to renderer pixels (they differ on high-density screens).
-    const long x = long(window_x) * out_w / std::max(win_w, 1);
-    const long y = long(window_y) * out_h / std::max(win_h, 1);
-    const SDL_Rect r = picture_rect();
+    // Window coordinates to surface pixels (they may differ on high-density screens).
+    const long x = laid_out_w_ > 0 ? long(window_x) * laid_out_w_ / std::max(win_w, 1) : window_x;
+    const long y = laid_out_h_ > 0 ? long(window_y) * laid_out_h_ / std::max(win_h, 1) : window_y;
+    const Rect r = scaler_.picture();
     inside = x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
     const long fx = std::clamp((x - r.x) * 65536 / std::max(r.w, 1), 0L, 65535L);
     const long fy = std::clamp((y - r.y) * 65536 / std::max(r.h, 1), 0L, 65535L);

@@ -1,14 +1,19 @@
 // window_view.h: the SDL window that shows the monitor: a resizable window with the
-// picture letterboxed at 4:3, sharp at any size, optionally in whole multiples only,
-// fullscreen on request.
+// picture letterboxed at 4:3 or in square pixels at whole multiples, fullscreen on
+// request. The picture is scaled on the CPU into the window's own surface and only
+// the parts that changed go to the display server, so a machine without a GPU (or
+// a remote display) pays for the pixels that changed and nothing more.
 #pragma once
 
 #include <SDL.h>
 
-#include <optional>
+#include <chrono>
 #include <string>
+#include <vector>
 
+#include "hosts/window/picture_scaler.h"
 #include "machine/display/frame.h"
+#include "machine/display/frame_keeper.h"
 #include "machine/input_event.h"
 
 namespace window {
@@ -20,11 +25,19 @@ public:
     WindowView(const WindowView&) = delete;
     WindowView& operator=(const WindowView&) = delete;
 
-    // `scale` 0 fits the picture to the window; N keeps it at whole multiples of 640 x 480.
-    bool open(int scale, bool fullscreen, std::string& error);
-    void show(const machine::Frame& frame);
+    // `scale` 0 fits the picture to the window; N keeps it at whole multiples.
+    bool open(PixelShape shape, int scale, bool fullscreen, std::string& error);
+    // `frame` changed in `rows`; `pointer` is the pointer to draw over it from now on
+    // (null: the same as before).
+    void update(const machine::Frame& frame, const std::vector<machine::RowRange>& rows,
+                const machine::PointerOverlay* pointer);
+    // Paints the whole window again (its size changed).
     void redraw();
+    // Shows the window's pixels again as they are (the display server lost them).
+    void expose();
     void toggle_fullscreen();
+    // How long the display takes for one refresh.
+    std::chrono::nanoseconds refresh_period() const;
 
     // Where a window position falls on the displayed picture, as fractions 0..65535
     // clamped to its edges; `inside` tells whether it was on the picture at all.
@@ -32,20 +45,21 @@ public:
     Uint32 window_id() const { return window_ ? SDL_GetWindowID(window_) : 0; }
 
 private:
-    SDL_Rect picture_rect() const;
-    bool ensure_frame_texture(int width, int height);
-    bool ensure_scaled_texture(int factor);
+    SDL_Surface* canvas();
+    void paint(const std::vector<Rect>& areas);
+    void lay_out(SDL_Surface* surface);
 
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* frame_texture_ = nullptr;   // the frame as rendered, drawn nearest
-    SDL_Texture* scaled_texture_ = nullptr;  // a whole multiple of it, drawn smoothly
-    int frame_width_ = 0;
-    int frame_height_ = 0;
-    int scaled_factor_ = 0;
-    bool have_frame_ = false;
-    bool can_target_ = false;
+    SDL_Surface* own_canvas_ = nullptr;  // when the window's surface is not 32-bit
+    PixelShape shape_ = PixelShape::four_by_three;
     int scale_ = 0;
+    machine::Frame shown_;  // the frame with the pointer drawn over it
+    machine::Frame plain_;  // the frame alone, to take back what the pointer covered
+    machine::PointerOverlay pointer_;
+    PictureScaler scaler_;
+    int laid_out_w_ = 0;
+    int laid_out_h_ = 0;
+    std::vector<SDL_Rect> painted_;
 };
 
 }  // namespace window

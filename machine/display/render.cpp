@@ -4,48 +4,42 @@
 #include "machine/display/render_modes.h"
 
 namespace machine {
+namespace display {
 namespace {
 
-struct ModeSignal {
+struct GraphicsMode {
     uint8_t bios_mode;
-    int width;
-    int height;
-    void (*paint)(Frame&, const VideoState&);
+    ModeSignal signal;
 };
 
 // The graphics modes this card drives, with the picture each sends to the monitor.
-constexpr std::array<ModeSignal, 6> graphics_modes = {{
-    {0x04, 320, 200, display::paint_cga},
-    {0x05, 320, 200, display::paint_cga},
-    {0x06, 640, 200, display::paint_cga_mono},
-    {0x09, 320, 200, display::paint_tandy},
-    {0x0D, 320, 200, display::paint_ega},
-    {0x13, 320, 200, display::paint_vga},
+constexpr std::array<GraphicsMode, 6> graphics_modes = {{
+    {0x04, {320, 200, 1, paint_cga, shown_cga_bytes}},
+    {0x05, {320, 200, 1, paint_cga, shown_cga_bytes}},
+    {0x06, {640, 200, 1, paint_cga_mono, shown_cga_bytes}},
+    {0x09, {320, 200, 1, paint_tandy, shown_tandy_bytes}},
+    {0x0D, {320, 200, 1, paint_ega, shown_ega_bytes}},
+    {0x13, {320, 200, 1, paint_vga, shown_vga_bytes, true}},
 }};
-
-Frame blank(int width, int height) { return Frame{width, height, std::vector<uint32_t>(size_t(width) * size_t(height), 0)}; }
 
 }  // namespace
 
-Frame render_display(const VideoState& video) {
+ModeSignal signal_of(const VideoState& video) {
     // The Hercules card overrides the BIOS mode once its mode register says graphics.
-    if (video.hercules_graphics()) {
-        Frame frame = blank(720, 348);
-        display::paint_hercules(frame, video);
-        return frame;
-    }
-    if (display::is_text_mode(video)) {
-        Frame frame = blank(640, 400);
-        display::paint_text(frame, video);
-        return frame;
-    }
-    for (const ModeSignal& mode : graphics_modes) {
-        if (mode.bios_mode != video.bios_mode) continue;
-        Frame frame = blank(mode.width, mode.height);
-        mode.paint(frame, video);
-        return frame;
-    }
-    return blank(640, 400);  // a mode this card does not drive: no signal
+    if (video.hercules_graphics()) return {720, 348, 1, paint_hercules, shown_hercules_bytes};
+    if (is_text_mode(video)) return {640, 400, 16, paint_text, shown_text_bytes};
+    for (const GraphicsMode& mode : graphics_modes)
+        if (mode.bios_mode == video.bios_mode) return mode.signal;
+    return {};  // a mode this card does not drive: no signal
+}
+
+}  // namespace display
+
+Frame render_display(const VideoState& video) {
+    const display::ModeSignal signal = display::signal_of(video);
+    Frame frame{signal.width, signal.height, std::vector<uint32_t>(size_t(signal.width) * size_t(signal.height), 0)};
+    if (signal.paint) signal.paint(frame, video, 0, signal.bands());
+    return frame;
 }
 
 }  // namespace machine

@@ -5,9 +5,12 @@
 
 namespace machine::display {
 
-void paint_ega(Frame& frame, const VideoState& video) {
-    constexpr uint32_t row_bytes = 40;
-    for (int y = 0; y < 200; ++y) {
+namespace {
+constexpr uint32_t row_bytes = 40;
+}  // namespace
+
+void paint_ega(Frame& frame, const VideoState& video, int first_y, int end_y) {
+    for (int y = first_y; y < end_y; ++y) {
         uint32_t* out = &frame.pixels[size_t(y) * 320];
         for (int x = 0; x < 320; ++x) {
             const uint32_t offset = row_bytes * uint32_t(y) + uint32_t(x >> 3);
@@ -18,6 +21,11 @@ void paint_ega(Frame& frame, const VideoState& video) {
             out[x] = text_palette[colour];
         }
     }
+}
+
+void shown_ega_bytes(const VideoState& video, std::vector<uint8_t>& out) {
+    for (uint32_t y = 0; y < 200; ++y)
+        for (const auto& plane : video.planes) out.insert(out.end(), &plane[row_bytes * y], &plane[row_bytes * y] + row_bytes);
 }
 
 }  // namespace machine::display

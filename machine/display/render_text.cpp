@@ -71,22 +71,25 @@ void paint_cell(Frame& frame, const TextLayout& layout, int column, int row, uin
     }
 }
 
-void paint_text(Frame& frame, const VideoState& video) {
+void paint_text(Frame& frame, const VideoState& video, int first_row, int end_row) {
     const TextLayout layout = text_layout(video);
     // A Hercules card in text mode with its display switched off shows nothing.
-    if (layout.mono && (video.hercules.mode_control & 0x08) == 0) return;
-    for (int row = 0; row < layout.rows; ++row)
+    if (layout.mono && (video.hercules.mode_control & 0x08) == 0) {
+        std::fill(frame.pixels.begin() + ptrdiff_t(first_row * glyph_height * frame.width),
+                  frame.pixels.begin() + ptrdiff_t(end_row * glyph_height * frame.width), 0x000000);
+        return;
+    }
+    for (int row = first_row; row < end_row; ++row)
         for (int column = 0; column < layout.columns; ++column)
             paint_cell(frame, layout, column, row, text_byte(video, layout, column, row, 0), text_byte(video, layout, column, row, 1));
 
     // The cursor: scanlines start..end of the adapter's cell (8 lines on colour cards,
     // 14 on monochrome ones) stretched to the 16-line font, in the cell's foreground
     // colour. A start past the end (a split cursor) is not shown.
-    if (video.cursor_hidden() || video.cursor_row >= layout.rows || video.cursor_column >= layout.columns) return;
+    if (video.cursor_row < first_row || video.cursor_row >= end_row || !text_cursor_shown(video)) return;
     const int cell_lines = layout.mono ? 14 : 8;
     const int start = video.cursor_start & 0x1F;
     const int end = std::min(video.cursor_end & 0x1F, cell_lines - 1);
-    if (start > end) return;
     const uint8_t attribute = text_byte(video, layout, video.cursor_column, video.cursor_row, 1);
     const uint32_t colour = layout.mono ? mono_colours(attribute).foreground : colour_colours(attribute).foreground;
     const int last_line = (end + 1) * glyph_height / cell_lines - 1;
@@ -95,6 +98,26 @@ void paint_text(Frame& frame, const VideoState& video) {
                                       size_t(video.cursor_column * layout.cell_width)];
         std::fill(out, out + layout.cell_width, colour);
     }
+}
+
+bool text_cursor_shown(const VideoState& video) {
+    const TextLayout layout = text_layout(video);
+    if (video.cursor_hidden() || video.cursor_row >= layout.rows || video.cursor_column >= layout.columns) return false;
+    const int cell_lines = layout.mono ? 14 : 8;
+    return (video.cursor_start & 0x1F) <= std::min(video.cursor_end & 0x1F, cell_lines - 1);
+}
+
+void shown_text_bytes(const VideoState& video, std::vector<uint8_t>& out) {
+    const TextLayout layout = text_layout(video);
+    const uint32_t page_bytes = uint32_t(layout.rows * layout.columns * 2);
+    if (layout.page_offset_bytes + page_bytes <= text_segment_bytes) {  // the page does not wrap
+        const uint8_t* page = &video.memory[layout.base + layout.page_offset_bytes - video_memory_base];
+        out.insert(out.end(), page, page + page_bytes);
+        return;
+    }
+    for (int row = 0; row < layout.rows; ++row)
+        for (int column = 0; column < layout.columns; ++column)
+            for (int which = 0; which < 2; ++which) out.push_back(text_byte(video, layout, column, row, which));
 }
 
 }  // namespace machine::display

@@ -20,6 +20,13 @@ extern char** environ;
 namespace machine::platform {
 namespace {
 
+#if defined(F_SETNOSIGPIPE)
+// macOS tells the pipe itself not to raise SIGPIPE (start_command): nothing to hold.
+class HoldBrokenPipe {
+public:
+    bool broken = false;
+};
+#else
 // A print command that ends without reading all it was sent must not end the whole
 // machine with SIGPIPE: while this lives the signal is held back on this thread, so
 // the write just fails, and once a write has failed so (`broken`) the SIGPIPE it
@@ -44,6 +51,19 @@ private:
     sigset_t pipe_{};
     sigset_t before_{};
 };
+#endif
+
+// A pipe whose ends do not pass to other programs this process starts.
+bool make_pipe(int ends[2]) {
+#if defined(__APPLE__)
+    if (::pipe(ends) != 0) return false;
+    ::fcntl(ends[0], F_SETFD, FD_CLOEXEC);
+    ::fcntl(ends[1], F_SETFD, FD_CLOEXEC);
+    return true;
+#else
+    return ::pipe2(ends, O_CLOEXEC) == 0;
+#endif
+}
 
 // Waits until `process` has ended or `deadline` has passed; true when it ended
 // (and was collected).
@@ -123,7 +143,7 @@ std::unique_ptr<PrintSink> PrintSink::open_file(const std::string& path) {
 
 std::unique_ptr<PrintSink> PrintSink::start_command(const std::string& command) {
     int ends[2];
-    if (::pipe2(ends, O_CLOEXEC) != 0) return nullptr;
+    if (!make_pipe(ends)) return nullptr;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, ends[0], STDIN_FILENO);
@@ -139,6 +159,9 @@ std::unique_ptr<PrintSink> PrintSink::start_command(const std::string& command) 
         return nullptr;
     }
     ::fcntl(ends[1], F_SETFL, ::fcntl(ends[1], F_GETFL) | O_NONBLOCK);
+#if defined(F_SETNOSIGPIPE)
+    ::fcntl(ends[1], F_SETNOSIGPIPE, 1);
+#endif
     return std::make_unique<DescriptorSink>(ends[1], process);
 }
 

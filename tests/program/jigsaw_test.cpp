@@ -140,6 +140,19 @@ TEST_F(JigsawProgram, FreshPictureIsSolvedAndItsTimeEntersTheTable) {
     EXPECT_NE(std::string(hiscores.begin(), hiscores.end()).find("Ada"), std::string::npos);
 }
 
+TEST_F(JigsawProgram, AGameOfOverAnHourKeepsTheLongestTimeAndEntersNoTable) {
+    // 65,600 ticks: a 16-bit time would wrap to 64 and enter the table at the top.
+    ProgramRun run("jig_hour");
+    put_fixtures(run);
+    Script s;
+    s.load("FIX.PCX");
+    s.choose('p').add("wait 65600\nkey Esc\nidle\nwait 30\ncells after.bin");
+    ASSERT_EQ(run.run(s.text()), 0) << run.errors();
+    const Cells after = read_cells(run, "after.bin");
+    EXPECT_TRUE(shows(after, "Jigsaw Menu"));
+    EXPECT_FALSE(shows(after, "1.____________________"));  // no name asked for
+}
+
 TEST_F(JigsawProgram, UnsolvedPlayFailsWithoutOfferAndSoundOffIsSilent) {
     ProgramRun run("jig_fail");
     run.write_file("ONE.JIG", puzzle_file(pixels_, 0, exchanged(solved_map(0), 0, 0, 1, 1)));

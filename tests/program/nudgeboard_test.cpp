@@ -196,7 +196,10 @@ TEST(NudgeboardProgram, SolvedGameScoresPlayTimeOnly) {
         slide_ticks += key == "Left" || key == "Right" ? 4 : 2;  // frames less one, a tick each
     }
     ProgramRun run("nudge_solve");
-    const std::string script = deal + "wait 100\nkey q\nidle\nwait 500\n" + enter_play + moves +
+    // Away from the screen, a Huecrack New Game sets the shared tick counter to 0.
+    const std::string away = "wait 500\nkey m\nkey m\nidle\nkey h\nkey h\nidle\nkey p\nkey p\nidle\nkey n\nwait 80\nidle\n"
+                             "key q\nidle\nkey m\nkey m\nidle\n" + enter_game;
+    const std::string script = deal + "wait 100\nkey q\nidle\n" + away + enter_play + moves +
                                "cells entry.bin\ntype Ann\nkey Enter\nidle\ncells after.bin\n"
                                "key q\nidle\n" + enter_play + "cells next.bin\nkey q\nidle\nkey q\nkey q\nidle\nkey y\nidle\n";
     ASSERT_EQ(run.run(script), 0) << run.errors();

@@ -98,8 +98,8 @@ TEST(ScrambletProgram, SixAtATimeShowsGroupsAsTheyAreSolvedAndTheTimeEntersTheTa
     for (int i = 6; i < 12; ++i) script += click_jumble(i) + "type " + words[i] + "\nidle\n";
     script += "cells twelve.bin\n";
     for (int i = 12; i < 17; ++i) script += click_jumble(i) + "type " + words[i] + "\nidle\n";
-    // An hour and a minute on the last jumble: the 16-bit time wraps and one minute is left.
-    script += "wait " + std::to_string(65536 + 1092) + "\nidle\n" + click_jumble(17) + "type " + words[17] + "\nidle\ncells won.bin\n";
+    // A minute on the last jumble.
+    script += "wait 1092\nidle\n" + click_jumble(17) + "type " + words[17] + "\nidle\ncells won.bin\n";
     script += "type ADA\nkey Enter\nidle\ncells after.bin\nkey Alt+Q\nidle\nkey i\nkey i\nidle\ncells table.bin\n";
     script += "key Enter\nidle\n" + enter_play + "cells again.bin\n";
     ASSERT_EQ(run.run(script), 0) << run.errors();
@@ -272,6 +272,28 @@ TEST(ScrambletProgram, WordSizesAndTheCheckMarks) {
         EXPECT_EQ(marks, 1);
         EXPECT_NE(menu.row(marked_row).find("Eighteen at a Time"), std::string::npos);
     }
+}
+
+// Huecrack's New Game and the Jigsaw's Play set the shared tick counter to 0; a
+// Scramblet game's time is still all the time since its deal.
+TEST(ScrambletProgram, ATimedGameKeepsItsTimeWhateverAnotherGameDoes) {
+    const std::string start = enter_menu + options("m") + enter_play + deal;
+    ProgramRun look("scramblet-reset-look");
+    ASSERT_EQ(look.run(start + "idle\nkey Alt+S\nidle\ncells solutions.bin\n"), 0) << look.errors();
+    const Cells solutions = read_cells(look, "solutions.bin");
+    ProgramRun run("scramblet-reset");
+    std::string script = start + "idle\nkey Alt+Q\nidle\nwait 3000\nkey m\nkey m\nidle\n"
+                                 "key h\nkey h\nidle\nkey p\nkey p\nidle\nkey n\nwait 80\nidle\nkey q\nidle\n"
+                                 "key m\nkey m\nidle\n" + enter_menu + enter_play;
+    for (int i = 0; i < 18; ++i) script += click_jumble(i) + "type " + multi_answer(solutions, i) + "\nidle\n";
+    script += "cells won.bin\n";
+    ASSERT_EQ(run.run(script), 0) << run.errors();
+    const Cells won = read_cells(run, "won.bin");
+    ASSERT_TRUE(high_scores_shown(won));
+    // Over 3080 ticks (2 min 49 s) and not much more; a reset would leave a few seconds.
+    const std::string time = won.text(50, 9, 8);
+    EXPECT_GE(time, "00:02:49");
+    EXPECT_LE(time, "00:03:05");
 }
 
 }  // namespace

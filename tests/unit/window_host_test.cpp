@@ -1,5 +1,6 @@
 // window_host_test.cpp: the window host's SDL-free parts: WindowHost's queues, frame
-// hand-over and its clock once the program is ending.
+// hand-over (changed rows only, the pointer apart, a hidden pointer held briefly) and
+// its clock once the program is ending.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -50,42 +51,56 @@ TEST(WindowHost, OnceTheProgramIsEndingItsWaitsForTheClockPassAtOnce) {
     EXPECT_THROW(host.sleep(machine::SleepReason::waiting_for_clock, tick + pit_hz, tick + pit_hz), machine::HostStop);
 }
 
-TEST(WindowHost, FramesAreHandedOverOnceAndAHiddenPointerIsHeldBriefly) {
+TEST(WindowHost, OnlyChangedRowsAndThePointerAreHandedOverAndAHiddenPointerIsHeldBriefly) {
     int wakes = 0;
     window::WindowHost host([&wakes] { ++wakes; }, {});
     auto video = std::make_unique<machine::VideoState>();
     video->cursor_start = 0x20;
     machine::DisplaySnapshot snapshot{video.get(), {true, 80, 40, 640, 200}, 1};
     host.present(snapshot);
+    host.present(snapshot);  // not collected yet: one wake-up is enough
     EXPECT_EQ(wakes, 1);
-    // A newer picture before the window collected the first: it replaces it, and the
-    // wake-up already on its way is enough.
-    video->memory[0xB8000 - machine::video_memory_base] = 'A';
-    video->memory[0xB8000 - machine::video_memory_base + 1] = 0x07;
-    snapshot.version = 2;
-    host.present(snapshot);
-    EXPECT_EQ(wakes, 1);
-    window::ShownFrame shown;
-    ASSERT_TRUE(host.take_frame(shown));
-    EXPECT_EQ(shown.plain.width, 640);
-    bool letter_drawn = false;  // the newer picture's 'A' in the top left cell
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 8; ++x) letter_drawn |= shown.plain.pixels[size_t(y * 640 + x)] != shown.plain.pixels[0];
-    EXPECT_TRUE(letter_drawn);
-    EXPECT_TRUE(shown.with_pointer.pixels.empty());
-    EXPECT_FALSE(host.take_frame(shown));
+    machine::Frame frame;
+    window::FrameUpdate update;
+    ASSERT_TRUE(host.take_update(frame, update));
+    EXPECT_EQ(frame, machine::render_display(*video));
+    EXPECT_EQ(update.rows, (std::vector<machine::RowRange>{{0, 400}}));
+    ASSERT_TRUE(update.pointer_changed);
+    EXPECT_EQ(update.pointer.x, 10 * 8);  // the cell under the pointer, inverted
+    EXPECT_EQ(update.pointer.y, 5 * 16);
+    EXPECT_FALSE(host.take_update(frame, update));
 
-    // The driver hides the pointer: the window gets the picture without it and, for a
-    // moment, the same picture with the pointer where it last was.
-    snapshot.pointer.visible = false;
-    snapshot.version = 3;
+    // A cell changes twice and the pointer moves before the window looks: the window
+    // gets the last of each, and only that text row.
+    video->memory[0x18000 + (7 * 80 + 3) * 2] = 'A';
+    host.present(snapshot);
+    video->memory[0x18000 + (7 * 80 + 3) * 2] = 'B';
+    snapshot.pointer.x = 160;
     host.present(snapshot);
     EXPECT_EQ(wakes, 2);
-    ASSERT_TRUE(host.take_frame(shown));
-    ASSERT_FALSE(shown.with_pointer.pixels.empty());
-    const size_t in_pointer_cell = size_t(5 * 16 + 8) * 640 + size_t(10 * 8 + 3);
-    EXPECT_NE(shown.with_pointer.pixels[in_pointer_cell], shown.plain.pixels[in_pointer_cell]);
-    EXPECT_GT(shown.pointer_held_until, window::WindowHost::Clock::now() - std::chrono::seconds(1));
+    ASSERT_TRUE(host.take_update(frame, update));
+    EXPECT_EQ(frame, machine::render_display(*video));
+    EXPECT_EQ(update.rows, (std::vector<machine::RowRange>{{7 * 16, 8 * 16}}));
+    EXPECT_EQ(update.pointer.x, 20 * 8);
+    EXPECT_FALSE(update.pointer_held_until);
+
+    // Moving the pointer alone paints no rows.
+    snapshot.pointer.x = 240;
+    host.present(snapshot);
+    ASSERT_TRUE(host.take_update(frame, update));
+    EXPECT_TRUE(update.rows.empty());
+    EXPECT_EQ(update.pointer.x, 30 * 8);
+
+    // The driver hides the pointer: for a moment the window goes on showing it where
+    // it last was, then drops it.
+    snapshot.pointer.visible = false;
+    host.present(snapshot);
+    ASSERT_TRUE(host.take_update(frame, update));
+    EXPECT_TRUE(update.pointer.shown());
+    ASSERT_TRUE(update.pointer_held_until);
+    EXPECT_GT(*update.pointer_held_until, window::WindowHost::Clock::now() - std::chrono::seconds(1));
+    host.present(snapshot);  // nothing new while held
+    EXPECT_FALSE(host.take_update(frame, update));
 }
 
 }  // namespace

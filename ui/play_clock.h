@@ -1,0 +1,26 @@
+// play_clock.h: the time a game has been played, counted on the BIOS tick count, which
+// no game resets (the shared tick counter is set to 0 by several of them).
+#pragma once
+
+#include <cstdint>
+
+namespace ui {
+
+class PlayClock {
+public:
+    // From zero, running.
+    void start();
+    // Only time while running counts (a game suspended while its player is away).
+    void pause();
+    void resume();
+    bool running() const { return running_; }
+    // Ticks played so far; a time past 65535 ticks (an hour) stays 65535.
+    uint16_t ticks() const;
+
+private:
+    uint32_t banked_ = 0;      // ticks of the stretches before the present one
+    uint32_t started_at_ = 0;  // BIOS tick count when the present stretch began
+    bool running_ = false;
+};
+
+}  // namespace ui
