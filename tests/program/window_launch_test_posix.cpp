@@ -1,16 +1,12 @@
 // window_launch_test_posix.cpp: under an X server of the test's own (Xvfb), every
 // launch of the window host maps a visible window, and closing it ends the program
 // the way a confirmed quit does. Skipped where Xvfb or xdotool is not installed.
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -20,99 +16,16 @@
 
 #include "tests/support/child_process.h"
 #include "tests/support/scratch_directory.h"
-
-extern char** environ;
+#include "tests/support/x_display_posix.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::optional<fs::path> on_path(const std::string& name) {
-    const char* path = std::getenv("PATH");
-    std::istringstream dirs(path ? path : "");
-    for (std::string dir; std::getline(dirs, dir, ':');) {
-        const fs::path candidate = fs::path(dir) / name;
-        if (!dir.empty() && access(candidate.c_str(), X_OK) == 0) return candidate;
-    }
-    return std::nullopt;
-}
-
-// Starts `argv` with this process's environment and open files (so a pipe made here
-// reaches it); stdout and stderr go to `output`.
-pid_t spawn(std::vector<std::string> argv, const fs::path& output) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    std::vector<char*> args;
-    for (auto& a : argv) args.push_back(a.data());
-    args.push_back(nullptr);
-    pid_t pid = -1;
-    const int error = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    return error == 0 ? pid : -1;
-}
-
-int wait_for(pid_t pid) {
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
-}
-
-// An X server on a display number it picks itself, so simultaneous runs never meet.
-class VirtualDisplay {
-public:
-    VirtualDisplay(const fs::path& xvfb, const fs::path& log) {
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        pid_ = spawn({xvfb.string(), "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
-                     log);
-        close(fds[1]);
-        std::string number;
-        char c = 0;
-        while (pid_ > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-        close(fds[0]);
-        if (!number.empty()) name_ = ":" + number;
-    }
-    ~VirtualDisplay() {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGTERM);
-        wait_for(pid_);
-    }
-    VirtualDisplay(const VirtualDisplay&) = delete;
-    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
-
-    const std::string& name() const { return name_; }
-
-private:
-    pid_t pid_ = -1;
-    std::string name_;
-};
-
-// The environment of a desktop whose only display server is `display`.
-class DesktopEnvironment {
-public:
-    explicit DesktopEnvironment(const std::string& display) {
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
-            const char* value = std::getenv(name);
-            saved_.push_back({name, value ? std::optional<std::string>(value) : std::nullopt});
-        }
-        setenv("DISPLAY", display.c_str(), 1);
-        unsetenv("WAYLAND_DISPLAY");
-        unsetenv("SDL_VIDEODRIVER");
-    }
-    ~DesktopEnvironment() {
-        for (const auto& [name, value] : saved_) {
-            if (value) setenv(name.c_str(), value->c_str(), 1);
-            else unsetenv(name.c_str());
-        }
-    }
-    DesktopEnvironment(const DesktopEnvironment&) = delete;
-    DesktopEnvironment& operator=(const DesktopEnvironment&) = delete;
-
-private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
-};
+using test_support::DesktopEnvironment;
+using test_support::on_path;
+using test_support::spawn;
+using test_support::VirtualDisplay;
+using test_support::wait_for;
 
 std::string read_text(const fs::path& path) {
     std::ifstream in(path);
