@@ -7,10 +7,11 @@
 namespace ui {
 
 void run_menu_loop(int menu, int leave_item, int16_t& remembered_highlight,
-                   const std::function<AfterItem(int item)>& carry_out) {
+                   const std::function<AfterItem(int item)>& carry_out, const std::function<void()>& show) {
     const int16_t caller_choice = state.menu_choice;
     state.menu_choice = remembered_highlight;
-    show_menu(menu);
+    if (show) show();
+    else show_menu(menu);
     int16_t before = state.menu_choice;
     for (;;) {
         before = state.menu_choice;

@@ -4,6 +4,7 @@
 #include "data/leapstone_texts.h"
 #include "games/leapstone/leapstone_state.h"
 #include "ui/input.h"
+#include "ui/menu_loop.h"
 #include "ui/menus.h"
 #include "ui/message_box.h"
 #include "ui/screen.h"
@@ -35,23 +36,15 @@ void choose_size() {
 }
 
 void run_colour_menu() {
-    const int16_t caller_choice = ui::state.menu_choice;
-    ui::state.menu_choice = state.colour_menu_highlight;
-    ui::show_colour_menu(colour_menu, colour_items, 1);
-    int16_t before = ui::state.menu_choice;
-    for (;;) {
-        before = ui::state.menu_choice;
-        ui::run_menu();
-        const int item = ui::state.menu_choice;
-        if (item <= 0 || item >= colour_return_item) break;
+    const auto choose_colour = [](int item) {
         ui::set_item_mark(colour_menu, state.board_colour + 1, ' ');
         state.board_colour = uint16_t(item - 1);
         ui::set_item_mark(colour_menu, item, ui::check_mark);
         ui::release_ok_button();
-    }
-    if (ui::state.menu_choice == -1) ui::state.menu_choice = before;
-    state.colour_menu_highlight = ui::state.menu_choice;
-    ui::state.menu_choice = caller_choice;
+        return ui::AfterItem::stay;
+    };
+    ui::run_menu_loop(colour_menu, colour_return_item, state.colour_menu_highlight, choose_colour,
+                      [] { ui::show_colour_menu(colour_menu, colour_items, 1); });
 }
 
 }  // namespace

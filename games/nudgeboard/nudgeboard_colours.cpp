@@ -3,6 +3,7 @@
 
 #include "games/nudgeboard/nudgeboard_state.h"
 #include "ui/input.h"
+#include "ui/menu_loop.h"
 #include "ui/menus.h"
 #include "ui/screen.h"
 #include "ui/ui_state.h"
@@ -20,24 +21,16 @@ constexpr int return_item = 10;
 }  // namespace
 
 void run_colour_menu() {
-    const int16_t caller_choice = ui::state.menu_choice;
-    ui::state.menu_choice = state.colour_menu_highlight;
-    ui::show_colour_menu(colour_menu, colour_items, 0);
-    int16_t before = ui::state.menu_choice;
-    for (;;) {
-        before = ui::state.menu_choice;
-        ui::run_menu();
-        const int item = ui::state.menu_choice;
-        if (item <= 0 || item == return_item) break;
-        if (item > mix_item) continue;
+    const auto choose_colour = [](int item) {
+        if (item > mix_item) return ui::AfterItem::stay;
         ui::set_item_mark(colour_menu, state.tile_colour + 1, ' ');
         state.tile_colour = uint16_t(item - 1);
         ui::set_item_mark(colour_menu, item, ui::check_mark);
         ui::release_ok_button();
-    }
-    if (ui::state.menu_choice == -1) ui::state.menu_choice = before;
-    state.colour_menu_highlight = ui::state.menu_choice;
-    ui::state.menu_choice = caller_choice;
+        return ui::AfterItem::stay;
+    };
+    ui::run_menu_loop(colour_menu, return_item, state.colour_menu_highlight, choose_colour,
+                      [] { ui::show_colour_menu(colour_menu, colour_items, 0); });
     ui::show_menu(game_menu);
 }
 

@@ -5,6 +5,7 @@
 #include "games/game_menu.h"
 #include "games/scramblet/scramblet_play.h"
 #include "games/scramblet/scramblet_state.h"
+#include "ui/menu_loop.h"
 #include "ui/menus.h"
 #include "ui/message_box.h"
 #include "ui/ui_state.h"
@@ -33,25 +34,14 @@ void choose_word_size() {
 }
 
 void run_options_menu() {
-    const int16_t caller_choice = ui::state.menu_choice;
-    ui::state.menu_choice = state.options_menu_highlight;
-    ui::show_menu(options_menu);
-    for (;;) {
-        const int16_t before = ui::state.menu_choice;
-        ui::run_menu();
-        if (ui::state.menu_choice == -1) {
-            ui::state.menu_choice = before;  // Esc keeps the highlight that was shown
-            break;
-        }
-        if (ui::state.menu_choice == 0 || ui::state.menu_choice == return_item) break;
-        if (ui::state.menu_choice <= mode_count)
-            choose_mode(ui::state.menu_choice);
-        else if (ui::state.menu_choice == word_size_item)
+    ui::run_menu_loop(options_menu, return_item, state.options_menu_highlight, [](int item) {
+        if (item <= mode_count)
+            choose_mode(item);
+        else if (item == word_size_item)
             choose_word_size();
         ui::release_ok_button();
-    }
-    state.options_menu_highlight = ui::state.menu_choice;
-    ui::state.menu_choice = caller_choice;
+        return ui::AfterItem::stay;
+    });
 }
 
 constexpr games::GameMenuItem items[] = {

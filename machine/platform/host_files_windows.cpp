@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <vector>
 
 #include "machine/platform/host_files.h"
@@ -54,6 +55,30 @@ HANDLE open_itself(const std::filesystem::path& path, DWORD access, DWORD share,
     return CreateFileW(path.c_str(), access, share, nullptr, disposition, flags | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
 }
 
+// The DOS layer reads the host's reason for a failure from errno, where the POSIX
+// calls leave it: the system's last error is put there in those terms.
+constexpr struct {
+    DWORD windows;
+    int posix;
+} error_meanings[] = {
+    {ERROR_FILE_NOT_FOUND, ENOENT},   {ERROR_PATH_NOT_FOUND, ENOENT},    {ERROR_ACCESS_DENIED, EACCES},
+    {ERROR_WRITE_PROTECT, EROFS},     {ERROR_SHARING_VIOLATION, EBUSY},  {ERROR_LOCK_VIOLATION, EBUSY},
+    {ERROR_HANDLE_DISK_FULL, ENOSPC}, {ERROR_DISK_FULL, ENOSPC},         {ERROR_FILE_EXISTS, EEXIST},
+    {ERROR_ALREADY_EXISTS, EEXIST},   {ERROR_INVALID_NAME, EINVAL},      {ERROR_DIRECTORY, ENOTDIR},
+    {ERROR_NOT_READY, EIO},           {ERROR_CANT_RESOLVE_FILENAME, ELOOP},
+};
+void note_failure() {
+    const DWORD error = GetLastError();
+    errno = EIO;
+    for (const auto& meaning : error_meanings)
+        if (meaning.windows == error) errno = meaning.posix;
+}
+template <typename T>
+T failed(T result) {
+    note_failure();
+    return result;
+}
+
 bool information(HANDLE h, BY_HANDLE_FILE_INFORMATION& info) { return GetFileInformationByHandle(h, &info) != 0; }
 
 bool is_plain_directory(HANDLE h) {
@@ -93,7 +118,11 @@ size_t HostFile::write(std::span<const uint8_t> data) {
     while (put < data.size()) {
         DWORD n = 0;
         const DWORD give = DWORD(std::min<size_t>(data.size() - put, 1u << 30));
-        if (!WriteFile(handle_of(native_), data.data() + put, give, &n, nullptr) || n == 0) break;  // a full disk
+        if (!WriteFile(handle_of(native_), data.data() + put, give, &n, nullptr)) {
+            note_failure();  // a full disk, an I/O error
+            break;
+        }
+        if (n == 0) break;
         put += n;
     }
     return put;
@@ -107,11 +136,24 @@ bool HostFile::skip(uint32_t bytes) {
 
 std::optional<uint64_t> HostFile::length() {
     LARGE_INTEGER size{};
-    if (!is_open() || !GetFileSizeEx(handle_of(native_), &size)) return std::nullopt;
+    if (!is_open()) return std::nullopt;
+    if (!GetFileSizeEx(handle_of(native_), &size)) return failed(std::optional<uint64_t>{});
     return uint64_t(size.QuadPart);
 }
 
-bool HostFile::sync() { return is_open() && FlushFileBuffers(handle_of(native_)); }
+// FlushFileBuffers needs a handle that may write; a file opened for reading is
+// opened again for that.
+bool HostFile::sync() {
+    if (!is_open()) return false;
+    if (FlushFileBuffers(handle_of(native_))) return true;
+    if (GetLastError() != ERROR_ACCESS_DENIED) return failed(false);
+    const HANDLE writable = ReOpenFile(handle_of(native_), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, 0);
+    if (writable == INVALID_HANDLE_VALUE) return failed(false);
+    const bool flushed = FlushFileBuffers(writable) != 0;
+    if (!flushed) note_failure();
+    CloseHandle(writable);
+    return flushed;
+}
 
 bool HostFile::close() {
     if (!is_open()) return false;
@@ -125,7 +167,7 @@ std::optional<HostDirectory> HostDirectory::open(const std::filesystem::path& ro
     // The drive's root may itself be reached through a link; what lies below may not.
     const HANDLE top = CreateFileW(root.c_str(), FILE_READ_ATTRIBUTES, share_but_delete, nullptr, OPEN_EXISTING,
                                    FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (top == INVALID_HANDLE_VALUE) return std::nullopt;
+    if (top == INVALID_HANDLE_VALUE) return failed(std::optional<HostDirectory>{});
     chain->held.push_back(top);
     chain->path = root;
     for (const std::string& name : names) {
@@ -133,7 +175,7 @@ std::optional<HostDirectory> HostDirectory::open(const std::filesystem::path& ro
         chain->path /= name;
         const HANDLE next = open_itself(chain->path, FILE_READ_ATTRIBUTES, share_but_delete, OPEN_EXISTING,
                                         FILE_FLAG_BACKUP_SEMANTICS);
-        if (next == INVALID_HANDLE_VALUE) return std::nullopt;
+        if (next == INVALID_HANDLE_VALUE) return failed(std::optional<HostDirectory>{});
         chain->held.push_back(next);
         if (!is_plain_directory(next)) return std::nullopt;
     }
@@ -170,7 +212,7 @@ std::optional<HostFile> HostDirectory::open_for_reading(const std::string& name)
     if (!plain_name(name)) return std::nullopt;
     const HANDLE h = open_itself(chain_of(native_)->path / name, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
-    if (h == INVALID_HANDLE_VALUE) return std::nullopt;
+    if (h == INVALID_HANDLE_VALUE) return failed(std::optional<HostFile>{});
     HostFile file(reinterpret_cast<intptr_t>(h));
     BY_HANDLE_FILE_INFORMATION info{};
     if (!information(h, info) || (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) ||
@@ -183,13 +225,14 @@ std::optional<HostFile> HostDirectory::create_new(const std::string& name) const
     if (!plain_name(name)) return std::nullopt;
     const HANDLE h = open_itself(chain_of(native_)->path / name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, CREATE_NEW,
                                  FILE_ATTRIBUTE_NORMAL);
-    if (h == INVALID_HANDLE_VALUE) return std::nullopt;
+    if (h == INVALID_HANDLE_VALUE) return failed(std::optional<HostFile>{});
     return HostFile(reinterpret_cast<intptr_t>(h));
 }
 
 bool HostDirectory::remove(const std::string& name) const {
     // DeleteFileW takes a file or a file link away, never a directory.
-    return plain_name(name) && DeleteFileW((chain_of(native_)->path / name).c_str());
+    if (!plain_name(name)) return false;
+    return DeleteFileW((chain_of(native_)->path / name).c_str()) || failed(false);
 }
 
 // Directory entries are journalled by the file system; there is nothing to flush
@@ -200,7 +243,8 @@ bool HostDirectory::rename(const HostDirectory& from, const std::string& from_na
                            const std::string& to_name) {
     if (!plain_name(from_name) || !plain_name(to_name)) return false;
     return MoveFileExW((chain_of(from.native_)->path / from_name).c_str(), (chain_of(to.native_)->path / to_name).c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) ||
+           failed(false);
 }
 
 }  // namespace machine::platform

@@ -1,5 +1,5 @@
-// menus_test.cpp: the loop every game menu follows, its Ok button and its ways out,
-// driven through the headless host on the Echoette menu.
+// menus_test.cpp: the loop the game menus and option menus follow, its Ok button and
+// its ways out, driven through the headless host.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -103,3 +103,32 @@ TEST(GameMenu, AClickWhosePressAndReleaseArriveTogetherIsSeen) {
 }
 
 }  // namespace
+
+TEST(OptionMenu, EscGivesBackTheHighlightOfTheLastChoiceAndReentryShowsIt) {
+    // Each option menu: choose an item, move on with Down, leave with Esc, come back
+    // with Enter on the parent's highlighted item.
+    struct Case {
+        const char* name;
+        const char* enter;   // from the main menu into the option menu
+        const char* choose;  // carries out item `chosen`
+        int chosen;
+        int first_row;  // of item 1
+        int items;
+    } cases[] = {
+        {"Huecrack difficulty", "key h\nkey h\nidle\nkey d\nkey d\nidle\n", "key b\nkey b\nidle\n", 2, 10, 4},
+        {"Scramblet options", "key s\nkey s\nidle\nkey g\nkey g\nidle\n", "key s\nkey s\nidle\n", 2, 8, 8},
+        {"Nudgeboard colours", "key n\nkey n\nidle\nkey c\nkey c\nidle\n", "key 3\nkey 3\nidle\n", 3, 7, 10},
+        {"Leapstone colours", "key l\nkey l\nidle\nkey g\nkey g\nidle\nkey c\nkey c\nidle\n", "key 4\nkey 4\nidle\n", 3,
+         8, 7},
+    };
+    for (const auto& c : cases) {
+        ProgramRun run("option-menu-out");
+        ASSERT_EQ(run.run(std::string(c.enter) + c.choose + "key Down\nkey Esc\nidle\nkey Enter\nidle\ncells again.bin\n"),
+                  0)
+            << run.errors();
+        const Cells again = read_cells(run, "again.bin");
+        for (int item = 1; item <= c.items; ++item)
+            EXPECT_EQ(again.attr(40, c.first_row + item - 1) & 0xF0, item == c.chosen ? 0x00 : 0x70)
+                << c.name << ", item " << item;
+    }
+}

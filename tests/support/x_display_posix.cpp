@@ -1,4 +1,4 @@
-// x_display_posix.cpp: Xvfb, children and the desktop environment for the window tests.
+// x_display_posix.cpp: processes, Xvfb and the desktop environment for window tests.
 #include "tests/support/x_display_posix.h"
 
 #include <fcntl.h>
@@ -9,7 +9,10 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
+
+#include "tests/support/child_process.h"
 
 extern char** environ;
 
@@ -45,6 +48,26 @@ int wait_for(pid_t pid) {
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+}
+
+std::optional<std::string> visible_window(const fs::path& xdotool, const fs::path& scratch, pid_t tangloo) {
+    ChildRequest search;
+    search.argv = {xdotool.string(), "search", "--onlyvisible", "--name", "^Tangloo$"};
+    search.working_directory = scratch;
+    search.output_file = scratch / "search.log";
+    search.time_limit = std::chrono::seconds(10);
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < give_up) {
+        if (run_child(search).status == 0) {
+            std::ifstream found(search.output_file);
+            std::string id;
+            found >> id;
+            return id;
+        }
+        if (waitpid(tangloo, nullptr, WNOHANG) != 0) return std::nullopt;  // ended (or gone) without one
+        usleep(20000);
+    }
+    return std::nullopt;
 }
 
 VirtualDisplay::VirtualDisplay(const fs::path& xvfb, const fs::path& log, const std::string& screen) {

@@ -108,6 +108,7 @@ TEST_F(DosTest, LinksSwappedInWhileSavingNeverLeadOutside) {
     }
     stop = true;
     swapper.join();
+    RecordProperty("tries", tries);
     EXPECT_GT(tries, 10);
     EXPECT_EQ(read_host(outside / "VICTIM.JIG"), "outside");
     size_t outside_entries = 0;
