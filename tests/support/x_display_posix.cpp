@@ -70,11 +70,10 @@ std::optional<std::string> visible_window(const fs::path& xdotool, const fs::pat
     return std::nullopt;
 }
 
-VirtualDisplay::VirtualDisplay(const fs::path& xvfb, const fs::path& log) {
+VirtualDisplay::VirtualDisplay(const fs::path& xvfb, const fs::path& log, const std::string& screen) {
     int fds[2];
     if (pipe(fds) != 0) return;
-    pid_ = spawn({xvfb.string(), "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
-                 log);
+    pid_ = spawn({xvfb.string(), "-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten", "tcp"}, log);
     close(fds[1]);
     std::string number;
     char c = 0;
