@@ -29,7 +29,7 @@ int hand_over_import(int argc, char** argv) {
 bool import_dropped_photo(const std::filesystem::path& photo, const std::filesystem::path& game_directory) {
     const std::filesystem::path program = import_program("tangloo");
     std::string why;
-    const int status = platform::run_and_wait(program, {"--dir", game_directory.string(), photo.string()}, why);
+    const int status = platform::run_and_wait(program, {"--dir", game_directory.string(), photo.string()}, true, why);
     if (status < 0) std::cerr << "tangloo: cannot start the import " << program.string() << " (" << why << ")\n";
     return status == 0;
 }

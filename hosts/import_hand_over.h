@@ -16,7 +16,8 @@ std::filesystem::path import_program(const char* argv0);
 int hand_over_import(int argc, char** argv);
 
 // Imports one photo into the game directory's PICTURES, the import's own messages
-// going to this process's standard output and error. True when it was imported.
+// (what it wrote, or why it could not) going to this process's standard error. True
+// when it was imported.
 bool import_dropped_photo(const std::filesystem::path& photo, const std::filesystem::path& game_directory);
 
 }  // namespace hosts

@@ -13,7 +13,9 @@ namespace hosts::platform {
 std::string replace_process(const std::filesystem::path& program, const std::vector<std::string>& args);
 
 // Runs `program` with `args` and waits for it; its exit status, or -1 when it could
-// not be started (and then `reason` says why). It shares this process's output.
-int run_and_wait(const std::filesystem::path& program, const std::vector<std::string>& args, std::string& reason);
+// not be started (and then `reason` says why). It writes to this process's standard
+// error; its standard output goes there too when `output_to_errors`.
+int run_and_wait(const std::filesystem::path& program, const std::vector<std::string>& args, bool output_to_errors,
+                 std::string& reason);
 
 }  // namespace hosts::platform

@@ -31,11 +31,17 @@ std::string replace_process(const std::filesystem::path& program, const std::vec
     return std::strerror(errno);
 }
 
-int run_and_wait(const std::filesystem::path& program, const std::vector<std::string>& args, std::string& reason) {
+int run_and_wait(const std::filesystem::path& program, const std::vector<std::string>& args, bool output_to_errors,
+                 std::string& reason) {
     std::string name;
     std::vector<char*> argv = argv_of(program, args, name);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (output_to_errors) posix_spawn_file_actions_adddup2(&actions, STDERR_FILENO, STDOUT_FILENO);
     pid_t child = 0;
-    if (const int error = posix_spawn(&child, name.c_str(), nullptr, nullptr, argv.data(), environ); error != 0) {
+    const int error = posix_spawn(&child, name.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0) {
         reason = std::strerror(error);
         return -1;
     }

@@ -33,7 +33,9 @@ std::string replace_process(const std::filesystem::path& program, const std::vec
     std::exit(int(status));
 }
 
-int run_and_wait(const std::filesystem::path& program, const std::vector<std::string>& args, std::string& reason) {
+int run_and_wait(const std::filesystem::path& program, const std::vector<std::string>& args, bool output_to_errors,
+                 std::string& reason) {
+    (void)output_to_errors;  // a window program's output goes nowhere on Windows anyway
     const intptr_t status = spawn(_P_WAIT, program, args);
     if (status == -1) reason = std::strerror(errno);
     return int(status);
