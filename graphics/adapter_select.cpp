@@ -7,6 +7,7 @@
 #include "graphics/video_adapter.h"
 #include "pc/memory.h"
 #include "pc/video_bios.h"
+#include "ui/input.h"
 
 namespace graphics {
 namespace {
@@ -14,14 +15,14 @@ namespace {
 constexpr uint8_t monochrome_mode = 7;
 constexpr int8_t first_vga_display_code = 7;
 
-// The ROM names a Tandy machine; letters are compared with bit 5 cleared, so case
-// does not matter. The window holds the last five bytes read.
+// The ROM names a Tandy machine, in either case. The window holds the last five
+// bytes read.
 bool rom_names_tandy() {
     constexpr std::array<uint8_t, 5> name = {'T', 'A', 'N', 'D', 'Y'};
     std::array<uint8_t, 5> window{};
     for (uint16_t i = 0; i < pc::rom_window_bytes; ++i) {
         for (size_t k = 0; k + 1 < window.size(); ++k) window[k] = window[k + 1];
-        window.back() = pc::peek8(pc::rom_window + i) & 0xDF;
+        window.back() = ui::fold_upper(pc::peek8(pc::rom_window + i));
         if (window == name) return true;
     }
     return false;

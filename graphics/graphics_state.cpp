@@ -5,12 +5,17 @@
 
 namespace graphics {
 
-GraphicsState state{.screen = vga_handlers.screen};
+GraphicsState state;
 
 void reset_state() {
     state.adapter = VideoAdapter::vga;
     state.screen = vga_handlers.screen;
     state.picture = Picture{};
 }
+
+namespace {
+// From the moment the program is loaded the layer stands on the VGA, until select_adapter.
+const bool set_at_load = (reset_state(), true);
+}  // namespace
 
 }  // namespace graphics

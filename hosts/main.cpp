@@ -30,7 +30,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.show_version) {
-        std::cout << "tangloo " << TANGLOO_VERSION << "\n";
+        std::cout << "tangloo " << TANGLOO_VERSION << "\n"
+                  << "The text-mode font is the VGA font of Debian's console-data, under the GNU General Public\n"
+                  << "License, version 2; FONT.md and GPL-2 in the documentation directory say more.\n";
         return 0;
     }
     const auto game_directory = *options.machine.drives[2];

@@ -8,6 +8,7 @@
 #   -t SECONDS  fuzz each target this long (default 60)
 #   -j JOBS     parallel fuzzing jobs per target (default 1)
 #   --replay    only run every kept input once (no fuzzing)
+#   --no-build  use the targets as last built (for several runs side by side)
 #   TARGET      gif pcx iff puzzle_file picture_load hiscores huecrack_save
 #               manual_pager dos_names dos_tree (default: all)
 #
@@ -21,13 +22,15 @@ cd "$(dirname "$0")/.."
 seconds=60
 jobs=1
 replay_only=0
+build_first=1
 targets=()
 while [[ $# -gt 0 ]]; do
   case "$1" in
     -t) seconds="$2"; shift 2 ;;
     -j) jobs="$2"; shift 2 ;;
     --replay) replay_only=1; shift ;;
-    -h|--help) sed -n '2,19p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    --no-build) build_first=0; shift ;;
+    -h|--help) sed -n '2,20p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) targets+=("$1"); shift ;;
   esac
 done
@@ -48,9 +51,11 @@ declare -A reader_files=(
   [dos_tree]="machine/dos/dos.cpp machine/dos/host_directory.cpp machine/dos/directory_listings.cpp machine/dos/file_handles.cpp"
 )
 
-./scripts/install-deps.sh --fuzz
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "${TANGLOO_BUILD_JOBS:-8}" --target fuzz_targets >/dev/null
+if [[ $build_first -eq 1 ]]; then
+  ./scripts/install-deps.sh --fuzz
+  cmake --preset fuzz >/dev/null
+  cmake --build --preset fuzz -j "${TANGLOO_BUILD_JOBS:-8}" --target fuzz_targets >/dev/null
+fi
 
 build=build/fuzz/fuzz
 status=0

@@ -16,6 +16,7 @@
 #include "hosts/terminal/terminal_sound.h"
 #include "hosts/terminal/terminal_view.h"
 #include "hosts/terminal/terminfo.h"
+#include "hosts/unsaved_report.h"
 
 namespace terminal {
 namespace {
@@ -300,6 +301,7 @@ int run_terminal_host(const hosts::Options& options, machine::ProgramEntry entry
     device->write(mouse_on + (answers.kitty_keyboard ? "\x1B[>1u" : ""));
 
     int status = 1;
+    std::vector<machine::UnsavedFile> unsaved;
     {
         std::unique_ptr<TerminalHost> host;
         auto sound = TerminalSound::open([&host] { return host->now(); }, [&device] { device->wake(); });
@@ -314,6 +316,7 @@ int run_terminal_host(const hosts::Options& options, machine::ProgramEntry entry
             machine::Machine pc(options.machine, *host);
             const int result = pc.run(entry, arguments);
             status = result < 0 ? 1 : result;
+            unsaved = pc.dos().unsaved_files();
             program_done = true;
             device->wake();
         });
@@ -322,6 +325,7 @@ int run_terminal_host(const hosts::Options& options, machine::ProgramEntry entry
         program.join();
     }
     device->leave();
+    hosts::report_unsaved(unsaved, std::cerr);  // once the terminal is the player's again
     return status;
 }
 

@@ -3,9 +3,11 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 namespace window {
 namespace {
@@ -15,10 +17,17 @@ bool is_directory(const char* path) {
     return path && *path && std::filesystem::is_directory(path, error);
 }
 
+bool named(const char* value) { return value && *value; }
+
 DesktopSession this_session() {
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return {is_directory(std::getenv("XDG_RUNTIME_DIR")), wayland && wayland[0] == '/'};
+    return {named(std::getenv("DISPLAY")), named(wayland), is_directory(std::getenv("XDG_RUNTIME_DIR")),
+            named(wayland) && wayland[0] == '/'};
 }
+
+// Attempts at a display server that was named; between them 50, 100, 150, 200 ms.
+constexpr int named_server_attempts = 5;
+constexpr auto pause_between_attempts = std::chrono::milliseconds(50);
 
 }  // namespace
 
@@ -27,12 +36,15 @@ bool driver_shows_a_window(std::string_view driver, bool chosen_by_player) {
     return driver != "offscreen" && driver != "dummy" && driver != "evdev";
 }
 
-std::vector<std::string> drivers_to_try(const std::vector<std::string>& built_in, const DesktopSession& session) {
-    std::vector<std::string> drivers;
+std::vector<DriverAttempt> drivers_to_try(const std::vector<std::string>& built_in, const DesktopSession& session) {
+    std::vector<DriverAttempt> drivers;
     for (const std::string& driver : built_in) {
         if (!driver_shows_a_window(driver, false)) continue;
-        if (driver == "wayland" && !session.runtime_dir_usable && !session.wayland_path_absolute) continue;
-        drivers.push_back(driver);
+        const bool wayland_reachable = session.runtime_dir_usable || session.wayland_path_absolute;
+        if (driver == "wayland" && !wayland_reachable) continue;
+        const bool named_server = (driver == "x11" && session.x_display_named) ||
+                                  (driver == "wayland" && session.wayland_display_named);
+        drivers.push_back({driver, named_server ? named_server_attempts : 1});
     }
     return drivers;
 }
@@ -47,9 +59,12 @@ bool start_video(std::string& why_not) {
     std::vector<std::string> built_in;
     for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) built_in.emplace_back(SDL_GetVideoDriver(i));
     why_not.clear();
-    for (const std::string& driver : drivers_to_try(built_in, this_session())) {
+    for (const auto& [driver, attempts] : drivers_to_try(built_in, this_session())) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, driver.c_str());
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+        for (int attempt = 1; attempt <= attempts; ++attempt) {
+            if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+            if (attempt < attempts) std::this_thread::sleep_for(pause_between_attempts * attempt);
+        }
         const std::string error = SDL_GetError();
         why_not += (why_not.empty() ? "no display server answered: " : "; ") +
                    (error.find(driver) == std::string::npos ? driver + ": " + error : error);

@@ -1,6 +1,7 @@
 // window_launch_test_posix.cpp: under an X server of the test's own (Xvfb), every
-// launch of the window host maps a visible window, and closing it ends the program
-// the way a confirmed quit does. Skipped where Xvfb or xdotool is not installed.
+// launch of the window host maps a visible window, and closing it, or "Yes" to the
+// quit question, ends the program with its scores saved. Skipped where Xvfb or
+// xdotool is not installed.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -53,11 +54,33 @@ pid_t spawn(std::vector<std::string> argv, const fs::path& output) {
     return error == 0 ? pid : -1;
 }
 
+int exit_status(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0); }
+
 int wait_for(pid_t pid) {
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    return exit_status(status);
 }
+
+// A started tangloo: whether it has ended, looked at without waiting, and its status.
+class Launched {
+public:
+    explicit Launched(pid_t pid) : pid_(pid) {}
+    pid_t pid() const { return pid_; }
+    bool ended() {
+        int status = 0;
+        if (!status_ && waitpid(pid_, &status, WNOHANG) == pid_) status_ = exit_status(status);
+        return status_.has_value();
+    }
+    int wait() {
+        if (!status_) status_ = wait_for(pid_);
+        return *status_;
+    }
+
+private:
+    pid_t pid_;
+    std::optional<int> status_;
+};
 
 // An X server on a display number it picks itself, so simultaneous runs never meet.
 class VirtualDisplay {
@@ -93,13 +116,17 @@ private:
 class DesktopEnvironment {
 public:
     explicit DesktopEnvironment(const std::string& display) {
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "ASAN_OPTIONS"}) {
             const char* value = std::getenv(name);
             saved_.push_back({name, value ? std::optional<std::string>(value) : std::nullopt});
         }
         setenv("DISPLAY", display.c_str(), 1);
         unsetenv("WAYLAND_DISPLAY");
         unsetenv("SDL_VIDEODRIVER");
+        // In a sanitizer build, what the X, GL and D-Bus libraries keep until exit is
+        // not the program's to free; the headless tests check the program's leaks.
+        const auto& asan = saved_.back().second;
+        setenv("ASAN_OPTIONS", ((asan ? *asan + ":" : std::string()) + "detect_leaks=0").c_str(), 1);
     }
     ~DesktopEnvironment() {
         for (const auto& [name, value] : saved_) {
@@ -123,7 +150,7 @@ std::string read_text(const fs::path& path) {
 
 // Asks the X server every 20 ms for a visible window named Tangloo, until one is there,
 // the program has ended or 30 s have passed.
-bool window_appears(const fs::path& xdotool, const fs::path& scratch, pid_t tangloo) {
+bool window_appears(const fs::path& xdotool, const fs::path& scratch, Launched& tangloo) {
     test_support::ChildRequest search;
     search.argv = {xdotool.string(), "search", "--onlyvisible", "--name", "^Tangloo$"};
     search.working_directory = scratch;
@@ -132,13 +159,32 @@ bool window_appears(const fs::path& xdotool, const fs::path& scratch, pid_t tang
     const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (std::chrono::steady_clock::now() < give_up) {
         if (test_support::run_child(search).status == 0) return true;
-        if (waitpid(tangloo, nullptr, WNOHANG) != 0) return false;  // ended (or gone) without one
+        if (tangloo.ended()) return false;
         usleep(20000);
     }
     return false;
 }
 
-TEST(WindowLaunch, EveryLaunchMapsAVisibleWindowAndClosingItEndsTheProgramWithItsScoresSaved) {
+// Types Q, Q (the main menu's quit) and Y (its "Yes") into the window every half
+// second until the program has ended, at most 30 s; whether it ended.
+bool quit_through_menu(const fs::path& xdotool, const fs::path& scratch, Launched& tangloo) {
+    test_support::ChildRequest keys;
+    keys.argv = {xdotool.string(), "search", "--onlyvisible", "--name", "^Tangloo$", "windowfocus", "--sync", "key", "q", "q", "y"};
+    keys.working_directory = scratch;
+    keys.output_file = scratch / "keys.log";
+    keys.time_limit = std::chrono::seconds(10);
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < give_up) {
+        if (!tangloo.ended()) test_support::run_child(keys);
+        for (int i = 0; i < 25; ++i) {
+            if (tangloo.ended()) return true;
+            usleep(20000);
+        }
+    }
+    return false;
+}
+
+TEST(WindowLaunch, EveryLaunchMapsAVisibleWindowAndClosingItOrQuittingEndsTheProgramWithItsScoresSaved) {
 #ifndef TANGLOO_WINDOW_SDL
     GTEST_SKIP() << "this build has no window host";
 #endif
@@ -155,11 +201,17 @@ TEST(WindowLaunch, EveryLaunchMapsAVisibleWindowAndClosingItEndsTheProgramWithIt
         const fs::path game = scratch.path() / ("game" + std::to_string(launch));
         fs::create_directories(game);
         const fs::path log = scratch.path() / ("tangloo" + std::to_string(launch) + ".log");
-        const pid_t tangloo = spawn({TANGLOO_EXECUTABLE, "--dir", game.string()}, log);
-        ASSERT_GT(tangloo, 0);
+        const pid_t pid = spawn({TANGLOO_EXECUTABLE, "--dir", game.string()}, log);
+        ASSERT_GT(pid, 0);
+        Launched tangloo(pid);
         const bool shown = window_appears(*xdotool, scratch.path(), tangloo);
-        kill(tangloo, SIGTERM);  // as the window's close button: the program ends as after its quit
-        const int status = wait_for(tangloo);
+        // The last run quits through the menu, "Yes" to "Quit?"; the others close the
+        // window (SIGTERM, as the close button) and end as after that quit.
+        const bool quits = launch + 1 == launches;
+        const bool quit = quits && shown && quit_through_menu(*xdotool, scratch.path(), tangloo);
+        if (!tangloo.ended()) kill(pid, SIGTERM);
+        const int status = tangloo.wait();
+        EXPECT_EQ(quit, quits) << "the quit through the menu did not end the program";
         ASSERT_TRUE(shown) << "launch " << launch << " showed no window:\n" << read_text(log);
         EXPECT_EQ(status, 0) << "launch " << launch << ":\n" << read_text(log);
         EXPECT_TRUE(fs::exists(game / "HISCORES")) << "launch " << launch;

@@ -13,6 +13,7 @@
 #include "graphics/video_adapter.h"
 #include "hosts/options.h"
 #include "hosts/window/window_scale.h"
+#include "tests/support/scratch_directory.h"
 #include "tests/support/test_machine.h"
 
 namespace {
@@ -75,7 +76,8 @@ std::optional<std::string> parse_exactly(std::vector<std::string> words, hosts::
 }
 
 TEST(HostOptions, MistakesAreRefusedAtStartWithWhatIsWrong) {
-    const std::string existing = ::testing::TempDir();
+    const test_support::ScratchDirectory scratch("options");
+    const std::string existing = scratch.path().string();
     const std::string file = existing + "/tangloo-options-file";
     std::ofstream(file) << "not a directory";
     const std::pair<std::vector<std::string>, std::string> cases[] = {

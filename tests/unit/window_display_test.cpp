@@ -22,12 +22,15 @@ TEST(WindowDisplay, DriversThatDrawNowhereCountOnlyWhenThePlayerChoseThem) {
         EXPECT_EQ(window::driver_shows_a_window(c.driver, c.chosen), c.shows) << c.driver << " chosen " << c.chosen;
 }
 
-TEST(WindowDisplay, DriversTriedAreThoseThatShowAWindowAndWaylandOnlyWhereItsSocketCanBeFound) {
+TEST(WindowDisplay, DriversTriedShowAWindowWaylandOnlyWhereItsSocketIsFoundANamedServerSeveralTimes) {
     const std::vector<std::string> built_in{"x11", "wayland", "KMSDRM", "offscreen", "dummy", "evdev"};
-    using Drivers = std::vector<std::string>;
-    EXPECT_EQ(window::drivers_to_try(built_in, {true, false}), (Drivers{"x11", "wayland", "KMSDRM"}));
-    EXPECT_EQ(window::drivers_to_try(built_in, {false, false}), (Drivers{"x11", "KMSDRM"}));
-    EXPECT_EQ(window::drivers_to_try(built_in, {false, true}), (Drivers{"x11", "wayland", "KMSDRM"}));
+    using Tries = std::vector<window::DriverAttempt>;
+    // An X desktop: DISPLAY set, a runtime directory, no Wayland display named.
+    EXPECT_EQ(window::drivers_to_try(built_in, {true, false, true, false}), (Tries{{"x11", 5}, {"wayland", 1}, {"KMSDRM", 1}}));
+    // No session at all: Wayland could only complain.
+    EXPECT_EQ(window::drivers_to_try(built_in, {false, false, false, false}), (Tries{{"x11", 1}, {"KMSDRM", 1}}));
+    // A Wayland socket by its own path, without a runtime directory.
+    EXPECT_EQ(window::drivers_to_try(built_in, {false, true, false, true}), (Tries{{"x11", 1}, {"wayland", 5}, {"KMSDRM", 1}}));
 }
 
 }  // namespace
