@@ -4,6 +4,9 @@
 #include "tools/pictures/quantise.h"
 
 #include <libimagequant.h>
+#ifdef _OPENMP
+#include <omp.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -30,6 +33,12 @@ std::optional<Indexed> quantise_rgba(const std::vector<uint8_t>& rgba, const Qua
     if (rgba.size() != size_t(width) * height * 4) return std::nullopt;
     const int colours = std::clamp(options.colours, 2, 256);
     const bool fixed = !options.fixed_palette.empty();
+#ifdef _OPENMP
+    // libimagequant runs its loops on OpenMP threads. For 64000 pixels the threads
+    // spend more time waiting for each other than working, many times more on a
+    // busy machine (three photos: 0.35 s on one thread, 2.2 s on all of them).
+    omp_set_num_threads(1);
+#endif
     std::unique_ptr<liq_attr, AttrDeleter> attr(liq_attr_create());
     if (!attr) return std::nullopt;
     liq_set_max_colors(attr.get(), fixed ? int(options.fixed_palette.size()) : colours);
