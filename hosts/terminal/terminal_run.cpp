@@ -236,6 +236,9 @@ void TerminalLoop::handle(const TerminalInput& input) {
         request_close();
     } else if (std::holds_alternative<Suspend>(input)) {
         handle_signal(Signal::suspend);
+    } else if (const auto* cell = std::get_if<CellPixels>(&input)) {
+        view_.set_cell_pixels(cell->width, cell->height);
+        redraw_ = true;
     } else if (const auto* mouse = std::get_if<MouseReport>(&input)) {
         if (const auto at = view_.pointer_at(*mouse)) host_.push_input(*at);
         if (mouse->buttons != buttons_) host_.push_input(machine::Buttons{buttons_ = mouse->buttons});
@@ -247,6 +250,7 @@ void TerminalLoop::handle_signal(Signal signal) {
         case Signal::none: break;
         case Signal::resized:
             view_.resize(device_.size());
+            if (view_.shows_pixels()) write("\x1B[16t");  // the font may have changed with it
             redraw_ = true;
             break;
         case Signal::suspend:

@@ -53,6 +53,7 @@ private:
     void pointer_moved(int x, int y);
     void frame_ready();
     void show_update();
+    void look_for_sound_card();
     void take_window_away();
     void on_deadlines(Clock::time_point now);
     std::optional<Clock::time_point> next_deadline() const;
@@ -82,6 +83,7 @@ private:
     Clock::time_point next_show_{};
     bool update_waiting_ = false;
     std::optional<Clock::time_point> pointer_held_until_;
+    bool audio_probed_ = false;
 
     std::optional<Clock::time_point> close_by_;
     std::optional<Clock::time_point> stop_by_;
@@ -308,6 +310,17 @@ void EventLoop::show_update() {
     next_show_ = Clock::now() + refresh_period_;
     if (update_.pointer_changed) pointer_held_until_ = update_.pointer_held_until;
     view_.update(frame_, update_.rows, update_.pointer_changed ? &update_.pointer : nullptr);
+    if (!audio_probed_) look_for_sound_card();
+}
+
+// Once the first picture is up, not before: a sound driver can take tens of
+// milliseconds to answer. The program plays nothing that early.
+void EventLoop::look_for_sound_card() {
+    audio_probed_ = true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || !audio_.probe()) {
+        std::cerr << "tangloo: no sound device (" << SDL_GetError() << "); running silently\n";
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);  // and no driver thread looking for one
+    }
 }
 
 void push_wake(Uint32 wake_event, Wake what) {
@@ -335,13 +348,6 @@ int run_program(const hosts::Options& options, machine::ProgramEntry entry, Wind
         program_done = true;
         push_wake(wake_event, Wake::program_ended);
     });
-    // The sound card is looked for while the program starts, not before the window
-    // shows: a sound driver can take tens of milliseconds to answer. The speaker is
-    // quiet until the program first plays something.
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || !audio.probe()) {
-        std::cerr << "tangloo: no sound device (" << SDL_GetError() << "); running silently\n";
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);  // and no driver thread looking for one
-    }
     PhotoDrops drops(*options.machine.drives[2]);
     EventLoop loop(view, host, audio, wake_event, options.machine.mouse, drops);
     loop.run(program_done);

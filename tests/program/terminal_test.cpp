@@ -1,6 +1,7 @@
 // terminal_test.cpp: the real program in a terminal (tmux): its screens and colours
 // are the headless host's for the same keys and clicks; Ctrl+C, stop signals, a
-// crash, Ctrl+Z and fg, and a terminal too small all leave the terminal as it was.
+// crash, Ctrl+Z and fg, and a terminal too small all leave the terminal as it was;
+// without a terminal a clear message.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -178,6 +179,18 @@ TEST(TerminalHost, CtrlZGivesTheShellTheTerminalAndFgTakesItBack) {
     settle();
     tmux.keys({"Down", "Down", "Enter"});  // the program runs on and hears its keys: the Jigsaw menu
     EXPECT_TRUE(tmux.wait_until([&] { return tmux.text().find("Set Difficulty") != std::string::npos; })) << tmux.text();
+}
+
+TEST(TerminalHost, WithoutATerminalAClearMessage) {
+    if (std::system("command -v setsid >/dev/null 2>&1") != 0) GTEST_SKIP() << "setsid is not installed";
+    ProgramRun run("terminal-none");
+    // A new session has no controlling terminal, and standard input is no terminal.
+    const std::string command = "setsid " + std::string(TANGLOO_EXECUTABLE) + " --terminal --dir '" + run.game_dir().string() +
+                                "' </dev/null >/dev/null 2>'" + (run.root() / "err.txt").string() + "'; echo $? >'" +
+                                (run.root() / "exit.txt").string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(file_text(run.root() / "exit.txt"), "1\n");
+    EXPECT_NE(file_text(run.root() / "err.txt").find("tangloo: no terminal to play in"), std::string::npos);
 }
 
 }  // namespace

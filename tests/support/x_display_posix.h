@@ -31,7 +31,9 @@ std::optional<std::string> visible_window(const std::filesystem::path& xdotool, 
 // An X server on a display number it picks itself, so simultaneous runs never meet.
 class VirtualDisplay {
 public:
-    VirtualDisplay(const std::filesystem::path& xvfb, const std::filesystem::path& log);
+    // `screen` is Xvfb's WIDTHxHEIGHTxDEPTH.
+    VirtualDisplay(const std::filesystem::path& xvfb, const std::filesystem::path& log,
+                   const std::string& screen = "1024x768x24");
     ~VirtualDisplay();
     VirtualDisplay(const VirtualDisplay&) = delete;
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;
