@@ -13,6 +13,7 @@
 #include "hosts/window/audio_output.h"
 #include "hosts/window/key_translation.h"
 #include "hosts/window/machine_host.h"
+#include "hosts/window/photo_drops.h"
 #include "hosts/window/video_driver.h"
 #include "hosts/window/window_host.h"
 #include "hosts/unsaved_report.h"
@@ -36,8 +37,8 @@ enum class Wake : Sint32 { frame_ready, program_ending, program_ended, audio_nee
 
 class EventLoop {
 public:
-    EventLoop(WindowView& view, WindowHost& host, AudioOutput& audio, Uint32 wake_event, bool mouse)
-        : view_(view), host_(host), audio_(audio), wake_event_(wake_event), mouse_(mouse),
+    EventLoop(WindowView& view, WindowHost& host, AudioOutput& audio, Uint32 wake_event, bool mouse, PhotoDrops& drops)
+        : view_(view), host_(host), audio_(audio), wake_event_(wake_event), mouse_(mouse), drops_(drops),
           refresh_period_(std::chrono::duration_cast<Clock::duration>(view.refresh_period())) {}
 
     // Runs until the program thread reports its end.
@@ -62,6 +63,7 @@ private:
     AudioOutput& audio_;
     Uint32 wake_event_;
     bool mouse_;
+    PhotoDrops& drops_;
     bool ended_ = false;
     bool window_gone_ = false;
 
@@ -184,6 +186,11 @@ void EventLoop::handle(const SDL_Event& event) {
             host_.push_input(machine::Buttons{buttons_});
             break;
         }
+        case SDL_DROPFILE:
+            // A photo dropped on the window becomes a picture in PICTURES.
+            drops_.dropped(event.drop.file);
+            SDL_free(event.drop.file);
+            break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) view_.redraw();
             else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) view_.expose();
@@ -341,7 +348,8 @@ int run_program(const hosts::Options& options, machine::ProgramEntry entry, Wind
         program_done = true;
         push_wake(wake_event, Wake::program_ended);
     });
-    EventLoop loop(view, host, audio, wake_event, options.machine.mouse);
+    PhotoDrops drops(*options.machine.drives[2]);
+    EventLoop loop(view, host, audio, wake_event, options.machine.mouse, drops);
     loop.run(program_done);
     program.join();
     hosts::report_unsaved(unsaved, std::cerr);
