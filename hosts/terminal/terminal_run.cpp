@@ -301,6 +301,8 @@ int run_terminal_host(const hosts::Options& options, machine::ProgramEntry entry
         leave = "\x1B[<u" + leave;
     }
     if (answers.capabilities.images == ImageProtocol::kitty) leave = "\x1B_Ga=d,q=2\x1B\\" + leave;
+    // The colour registers asked for at the start go back to the terminal's own number.
+    if (answers.capabilities.images == ImageProtocol::sixel) leave = "\x1B[?1;2S" + leave;
     device->set_sequences(enter, leave);
     device->write(mouse_on + (answers.kitty_keyboard ? "\x1B[>1u" : ""));
 
