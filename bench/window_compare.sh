@@ -29,14 +29,16 @@ cp -r "$(dirname "$tangloo")/game/." "$work/game/"
 cp "$work"/game/PICTURES/* "$work/game/"
 export SDL_AUDIODRIVER=dummy  # the same for both: no sound card here
 
-# Starts a program, leaves its pid in $pid and its window in $window.
+# Starts a program, leaves its pid in $pid and its window in $window. A start is
+# timed from the fork to the first pixel of its window that is not black.
 start() {
     name=$1
     shift
     "$probe" start "$@" >"$work/start"
     echo "$name start: $(cat "$work/start")"
     pid=$(sed -n 's/.*pid \([0-9]*\).*/\1/p' "$work/start")
-    window=$(sed -n 's/.*window \(0x[0-9a-f]*\).*/\1/p' "$work/start")
+    sleep 1
+    window=$(xdotool search --onlyvisible --pid "$pid" | tail -1)
 }
 
 measure() {
@@ -57,7 +59,20 @@ keys() {
     done
 }
 
-start tangloo "$tangloo" --dir "$work/game"
+# Five starts of each, the last one kept for the rest.
+starts() {
+    name=$1
+    shift
+    for i in 1 2 3 4; do
+        start "$name" "$@"
+        sleep 2
+        kill "$pid"
+        sleep 1
+    done
+    start "$name" "$@"
+}
+
+starts tangloo "$tangloo" --dir "$work/game"
 measure tangloo Down Up
 xdotool mousemove --window "$window" 5 5
 # Screen transitions: into the Jigsaw menu and back, each a transition of 20-25 ticks.
@@ -78,7 +93,7 @@ echo "tangloo scramble: $("$probe" cpu "$seconds" "$pid")"
 kill "$pid"
 sleep 2
 
-HOME=$work/home start dosbox dosbox
+HOME=$work/home starts dosbox dosbox
 measure dosbox a BackSpace
 kill "$pid"
 sleep 1

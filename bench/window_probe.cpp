@@ -79,8 +79,14 @@ Image grab(Display* display, Window window, int x, int y, int w, int h) {
     image.w = w;
     image.h = h;
     image.pixels.resize(size_t(w) * size_t(h));
-    for (int row = 0; row < h; ++row)
-        for (int col = 0; col < w; ++col) image.pixels[size_t(row * w + col)] = uint32_t(XGetPixel(got, col, row)) & 0xFFFFFF;
+    for (int row = 0; row < h; ++row) {
+        if (got->bits_per_pixel == 32) {  // the usual case: read the rows as they came
+            const auto* line = reinterpret_cast<const uint32_t*>(got->data + size_t(row) * size_t(got->bytes_per_line));
+            for (int col = 0; col < w; ++col) image.pixels[size_t(row * w + col)] = line[col] & 0xFFFFFF;
+        } else {
+            for (int col = 0; col < w; ++col) image.pixels[size_t(row * w + col)] = uint32_t(XGetPixel(got, col, row)) & 0xFFFFFF;
+        }
+    }
     XDestroyImage(got);
     return image;
 }
@@ -119,17 +125,20 @@ int start(Display* display, char** command) {
         execvp(command[0], command);
         _exit(127);
     }
-    std::optional<Window> window;
+    Window window = 0;
     double window_at = -1, picture_at = -1;
     while (seconds_since(started) < 10) {
-        if (!window) {
-            window = find_window(display, before);
-            if (window) window_at = seconds_since(started);
+        if (window == 0) {
+            window = find_window(display, before).value_or(0);
+            if (window != 0) window_at = seconds_since(started);
         }
-        if (window) {
+        if (window != 0) {
             XWindowAttributes attributes{};
-            XGetWindowAttributes(display, *window, &attributes);
-            const Image image = grab(display, *window, 0, 0, attributes.width, attributes.height);
+            if (!XGetWindowAttributes(display, window, &attributes)) {
+                window = 0;  // replaced by another (SDL does that for OpenGL)
+                continue;
+            }
+            const Image image = grab(display, window, 0, 0, attributes.width, attributes.height);
             if (std::any_of(image.pixels.begin(), image.pixels.end(), [](uint32_t p) { return p != 0; })) {
                 picture_at = seconds_since(started);
                 break;
@@ -138,7 +147,7 @@ int start(Display* display, char** command) {
         std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
     std::printf("window after %.1f ms, first picture after %.1f ms; window 0x%lx, pid %d, resident %ld kB\n",
-                window_at * 1000, picture_at * 1000, window ? *window : 0, child, resident_kb(child));
+                window_at * 1000, picture_at * 1000, window, child, resident_kb(child));
     std::fflush(stdout);
     return 0;
 }
@@ -244,6 +253,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "window_probe: the X server has no XTEST\n");
         return 1;
     }
+    // A window that went away answers with an error; the caller looks again.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     const std::string what = argc > 1 ? argv[1] : "";
     if (what == "start" && argc > 2) return start(display, argv + 2);
     if (what == "motion" && argc == 5) return motion(display, std::atof(argv[2]), std::atof(argv[3]), std::atoi(argv[4]));

@@ -49,6 +49,24 @@ void picture_seeds(const fs::path& out, const fs::path& pictures) {
     }
 }
 
+// PCX headers the picture tool never writes: 16 colours as one plane of 4 bits, 4
+// colours as two planes of 1 bit; the data stays that of a 16-colour picture.
+void pcx_layout_seeds(const fs::path& out, const fs::path& pictures) {
+    const Bytes sixteen = read_file(pictures / "FRACT16.PCX");
+    if (sixteen.size() < 128) return;
+    const struct {
+        const char* name;
+        uint8_t bits, planes;
+    } layouts[] = {{"NIBBLES.PCX", 4, 1}, {"TWOPLANE.PCX", 1, 2}};
+    for (const auto& layout : layouts) {
+        Bytes file = sixteen;
+        file[3] = layout.bits;
+        file[65] = layout.planes;
+        write_seed(out / "pcx", layout.name, file);
+        write_seed(out / "picture_load", layout.name, file);
+    }
+}
+
 // A puzzle in progress: the grid of `difficulty` with some pieces exchanged.
 graphics::PieceMapWords scrambled_map(int difficulty) {
     graphics::PieceMapWords map{};
@@ -144,6 +162,7 @@ int main(int argc, char** argv) {
     const fs::path out = argv[1];
     fs::remove_all(out);
     picture_seeds(out, argv[2]);
+    pcx_layout_seeds(out, argv[2]);
     puzzle_seeds(out, argv[2]);
     hiscores_seeds(out);
     huecrack_seeds(out);

@@ -1,6 +1,7 @@
 // puzzle_file.cpp: fuzz target for the JIGSAW puzzle file: any bytes read without
-// harm, and every puzzle the check accepts is written and read back unchanged and
-// accepted again (the check must take every file the program writes).
+// harm, and every puzzle the check accepts is written (on the adapter the input's
+// length picks, its pixels taken as that adapter's format) and read back unchanged
+// and accepted again: the check must take every file the program writes.
 #include <vector>
 
 #include "fuzz/fuzz_check.h"
@@ -22,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         written.insert(written.end(), bytes.begin(), bytes.end());
         return true;
     };
-    fuzz::check(graphics::encode_puzzle(append, target, graphics::VideoAdapter::vga, difficulty, piece_map) == 0,
+    fuzz::check(graphics::encode_puzzle(append, target, fuzz::adapter_for(size), difficulty, piece_map) == 0,
                 "a puzzle is written");
     fuzz::check(written.size() == graphics::puzzle_file_bytes, "a written puzzle file has its full size");
     uint16_t read_difficulty = 0;

@@ -1,9 +1,11 @@
 // main.cpp: the tangloo executable: reads the host's options, builds the machine's
 // personality, and starts the program in a window, in the terminal or headless.
 #include <iostream>
+#include <string_view>
 
 #include "hosts/headless/run_headless.h"
 #include "hosts/game_directory.h"
+#include "hosts/import_hand_over.h"
 #include "hosts/options.h"
 #include "hosts/platform/directory_lock.h"
 #include "hosts/start_up_notes.h"
@@ -16,6 +18,8 @@
 #endif
 
 int main(int argc, char** argv) {
+    // The photo import is a program of its own (see LICENSE).
+    if (argc > 1 && std::string_view(argv[1]) == "import") return hosts::hand_over_import(argc, argv);
     hosts::Options options;
     if (auto error = hosts::parse_options(argc, argv, options)) {
         std::cerr << "tangloo: " << *error << "\n";

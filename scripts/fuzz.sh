@@ -8,6 +8,10 @@
 #   -t SECONDS  fuzz each target this long (default 60)
 #   -j JOBS     parallel fuzzing jobs per target (default 1)
 #   --replay    only run every kept input once (no fuzzing)
+#   --no-build  use the targets as last built (for several runs side by side)
+#   --coverage  no fuzzing: the line coverage of each reader's own files by all
+#               that is kept (corpus, seeds, regression inputs), measured with
+#               clang's source coverage (cmake --preset fuzz-coverage)
 #   TARGET      gif pcx iff puzzle_file picture_load hiscores huecrack_save
 #               manual_pager dos_names dos_tree (default: all)
 #
@@ -21,13 +25,17 @@ cd "$(dirname "$0")/.."
 seconds=60
 jobs=1
 replay_only=0
+build_first=1
+coverage_only=0
 targets=()
 while [[ $# -gt 0 ]]; do
   case "$1" in
     -t) seconds="$2"; shift 2 ;;
     -j) jobs="$2"; shift 2 ;;
     --replay) replay_only=1; shift ;;
-    -h|--help) sed -n '2,19p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    --no-build) build_first=0; shift ;;
+    --coverage) coverage_only=1; shift ;;
+    -h|--help) sed -n '2,23p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) targets+=("$1"); shift ;;
   esac
 done
@@ -48,9 +56,31 @@ declare -A reader_files=(
   [dos_tree]="machine/dos/dos.cpp machine/dos/host_directory.cpp machine/dos/directory_listings.cpp machine/dos/file_handles.cpp"
 )
 
-./scripts/install-deps.sh --fuzz
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "${TANGLOO_BUILD_JOBS:-8}" --target fuzz_targets >/dev/null
+if [[ $coverage_only -eq 1 ]]; then
+  ./scripts/install-deps.sh --fuzz
+  cmake --preset fuzz-coverage >/dev/null
+  cmake --build --preset fuzz-coverage -j "${TANGLOO_BUILD_JOBS:-8}" --target fuzz_replays >/dev/null
+  replays=build/fuzz-coverage/fuzz
+  for name in "${targets[@]}"; do
+    profile="$replays/$name.profraw"
+    rm -f "$profile"
+    LLVM_PROFILE_FILE="$profile" "$replays/replay_$name" "build/fuzz/corpus/$name" "$replays/seeds/$name" \
+      "fuzz/regressions/$name" >/dev/null
+    llvm-profdata merge -o "$replays/$name.profdata" "$profile"
+    sources=()
+    for file in ${reader_files[$name]}; do sources+=("$PWD/$file"); done
+    llvm-cov report "$replays/replay_$name" "-instr-profile=$replays/$name.profdata" "${sources[@]}" |
+      awk -v name="$name" '$1 == "TOTAL" { printf "%-14s lines %5d/%-5d (%s)  regions %5d/%-5d (%s)\n",
+                                           name, $8 - $9, $8, $10, $2 - $3, $2, $4 }'
+  done
+  exit 0
+fi
+
+if [[ $build_first -eq 1 ]]; then
+  ./scripts/install-deps.sh --fuzz
+  cmake --preset fuzz >/dev/null
+  cmake --build --preset fuzz -j "${TANGLOO_BUILD_JOBS:-8}" --target fuzz_targets >/dev/null
+fi
 
 build=build/fuzz/fuzz
 status=0

@@ -4,13 +4,22 @@
 set -euo pipefail
 
 # The terminal host reads terminfo through ncurses' low-level library and packs
-# kitty images with zlib.
-packages=(cmake g++ make pkg-config libsdl2-dev libgtest-dev libncurses-dev zlib1g-dev)
+# kitty images with zlib; the photo import (and the sample pictures) decode with
+# SDL2_image and choose palettes with libimagequant.
+packages=(cmake g++ make pkg-config libsdl2-dev libgtest-dev libncurses-dev zlib1g-dev libsdl2-image-dev
+          libimagequant-dev)
 if [[ "${1:-}" == "--tests" ]]; then
   # Independent picture encoders and giflib for the reader tests and benchmark,
   # Xvfb with xdotool for window checks (x11-utils' xwininfo and bc for the exit
-  # benchmark); tmux and xterm (sixel) with x11-apps' xwd for the terminal host.
-  packages+=(netpbm imagemagick python3-pil libgif-dev xvfb xauth tmux xterm xdotool x11-apps x11-utils bc)
+  # benchmark); tmux, xterm (sixel) and kitty (with software OpenGL) with x11-apps'
+  # xwd for the terminal host.
+  packages+=(netpbm imagemagick python3-pil libgif-dev xvfb xauth tmux xterm xdotool x11-apps x11-utils bc
+             kitty libgl1-mesa-dri)
+fi
+if [[ "${1:-}" == "--bench" ]]; then
+  # The import's quality benchmark (bench/import_quality.py): scikit-image's photos and
+  # measures, and the two quantisers it is compared with.
+  packages+=(python3-skimage python3-scipy imagemagick netpbm)
 fi
 if [[ "${1:-}" == "--fuzz" ]]; then
   # clang with libFuzzer's runtime (only recommended by clang, so named here), and

@@ -315,6 +315,12 @@ size_t InputParser::parse_one(std::vector<TerminalInput>& out, bool final) {
                 if (s[3] >= 'A' && s[3] <= 'E') push(out, named(std::string("F") + char('1' + s[3] - 'A'), 0));
                 return 4;
             }
+            // An old-style mouse report (ESC [ M and three raw bytes) from a terminal
+            // that ignored the request for SGR reports: its bytes are no keys.
+            if (s.size() >= 3 && s[2] == 'M') {
+                if (s.size() < 6) return final ? s.size() : 0;
+                return 6;
+            }
             for (size_t i = 2; i < s.size(); ++i) {
                 const auto c = uint8_t(s[i]);
                 if (c >= 0x40 && c <= 0x7E) {

@@ -23,9 +23,9 @@ Size fit_four_by_three(Size area, int unit_width, int unit_height);
 // The frame scaled to `size` by taking the nearest pixel.
 machine::Frame scale_nearest(const machine::Frame& frame, Size size);
 
-// The frame shrunk to `size` so that thin lines (the pieces' outline, the pointer)
-// stay: where a colour other than the most common one fills a whole row or column
-// of the pixels a target pixel covers, it wins.
+// The frame shrunk to `size`, each pixel the average of those it covers, except that
+// thin lines (the pieces' outline, the pointer's edge) stay: a colour that crosses
+// the covered pixels and runs on well beyond them wins.
 machine::Frame shrink_keeping_lines(const machine::Frame& frame, Size size);
 
 // A frame of even height as cells of upper half blocks: foreground the upper pixel,

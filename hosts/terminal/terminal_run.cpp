@@ -16,6 +16,7 @@
 #include "hosts/terminal/terminal_sound.h"
 #include "hosts/terminal/terminal_view.h"
 #include "hosts/terminal/terminfo.h"
+#include "hosts/unsaved_report.h"
 
 namespace terminal {
 namespace {
@@ -235,6 +236,9 @@ void TerminalLoop::handle(const TerminalInput& input) {
         request_close();
     } else if (std::holds_alternative<Suspend>(input)) {
         handle_signal(Signal::suspend);
+    } else if (const auto* cell = std::get_if<CellPixels>(&input)) {
+        view_.set_cell_pixels(cell->width, cell->height);
+        redraw_ = true;
     } else if (const auto* mouse = std::get_if<MouseReport>(&input)) {
         if (const auto at = view_.pointer_at(*mouse)) host_.push_input(*at);
         if (mouse->buttons != buttons_) host_.push_input(machine::Buttons{buttons_ = mouse->buttons});
@@ -246,6 +250,7 @@ void TerminalLoop::handle_signal(Signal signal) {
         case Signal::none: break;
         case Signal::resized:
             view_.resize(device_.size());
+            if (view_.shows_pixels()) write("\x1B[16t");  // the font may have changed with it
             redraw_ = true;
             break;
         case Signal::suspend:
@@ -296,10 +301,13 @@ int run_terminal_host(const hosts::Options& options, machine::ProgramEntry entry
         leave = "\x1B[<u" + leave;
     }
     if (answers.capabilities.images == ImageProtocol::kitty) leave = "\x1B_Ga=d,q=2\x1B\\" + leave;
+    // The colour registers asked for at the start go back to the terminal's own number.
+    if (answers.capabilities.images == ImageProtocol::sixel) leave = "\x1B[?1;2S" + leave;
     device->set_sequences(enter, leave);
     device->write(mouse_on + (answers.kitty_keyboard ? "\x1B[>1u" : ""));
 
     int status = 1;
+    std::vector<machine::UnsavedFile> unsaved;
     {
         std::unique_ptr<TerminalHost> host;
         auto sound = TerminalSound::open([&host] { return host->now(); }, [&device] { device->wake(); });
@@ -314,6 +322,7 @@ int run_terminal_host(const hosts::Options& options, machine::ProgramEntry entry
             machine::Machine pc(options.machine, *host);
             const int result = pc.run(entry, arguments);
             status = result < 0 ? 1 : result;
+            unsaved = pc.dos().unsaved_files();
             program_done = true;
             device->wake();
         });
@@ -322,6 +331,7 @@ int run_terminal_host(const hosts::Options& options, machine::ProgramEntry entry
         program.join();
     }
     device->leave();
+    hosts::report_unsaved(unsaved, std::cerr);  // once the terminal is the player's again
     return status;
 }
 

@@ -50,6 +50,13 @@ void TerminalView::resize(const TerminalSize& size) {
     }
 }
 
+void TerminalView::set_cell_pixels(int width, int height) {
+    if (width <= 0 || height <= 0 || (width == capabilities_.cell_width && height == capabilities_.cell_height)) return;
+    capabilities_.cell_width = width;
+    capabilities_.cell_height = height;
+    layout_ = Layout::none;
+}
+
 void TerminalView::begin(Layout layout, std::string& out) {
     if (layout_ == layout) return;
     if (layout_ == Layout::image && capabilities_.images == ImageProtocol::kitty) out += "\x1B_Ga=d,q=2\x1B\\";

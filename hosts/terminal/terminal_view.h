@@ -32,6 +32,9 @@ public:
 
     // The terminal's size changed (or its screen was lost): everything is drawn anew.
     void resize(const TerminalSize& size);
+    // The terminal told its cell size in pixels (a font change comes with a resize).
+    void set_cell_pixels(int width, int height);
+    bool shows_pixels() const { return capabilities_.images != ImageProtocol::none; }
     // Appends the bytes that show `picture`.
     void show(const Picture& picture, std::string& out);
     // Where a mouse report falls on the picture, clamped to its edges.

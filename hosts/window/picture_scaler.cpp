@@ -71,6 +71,7 @@ void PictureScaler::Axis::build(int source, int output) {
             end_out[size_t(i)] = std::max(end_out[size_t(i)], o + 1);
         }
     }
+    whole = std::all_of(taps.begin(), taps.end(), [](const Tap& tap) { return tap.next_weight == 0; });
     // Source pixels no output pixel samples (when shrinking) take their neighbours'
     // reach, so that any source range maps to the outputs of the pixels within it.
     for (int i = source - 2; i >= 0; --i) first_out[size_t(i)] = std::min(first_out[size_t(i)], first_out[size_t(i) + 1]);
@@ -88,9 +89,15 @@ void PictureScaler::configure(int source_w, int source_h, Rect picture) {
 void PictureScaler::scale_row(const machine::Frame& source, int row, int first, int end, std::vector<uint32_t>& line) const {
     const uint32_t* in = &source.pixels[size_t(row) * size_t(source.width)];
     line.resize(size_t(picture_.w));
+    const Tap* taps = columns_.taps.data();
+    uint32_t* to = line.data();
+    if (columns_.whole) {  // every column one source pixel: no mixing to look for
+        for (int o = first; o < end; ++o) to[o] = in[taps[o].index];
+        return;
+    }
     for (int o = first; o < end; ++o) {
-        const Tap& tap = columns_.taps[size_t(o)];
-        line[size_t(o)] = tap.next_weight ? mix(in[tap.index], in[tap.index + 1], tap.next_weight) : in[tap.index];
+        const Tap& tap = taps[o];
+        to[o] = tap.next_weight ? mix(in[tap.index], in[tap.index + 1], tap.next_weight) : in[tap.index];
     }
 }
 
@@ -102,6 +109,7 @@ Rect PictureScaler::paint(const machine::Frame& source, Rect area, uint32_t* out
     const int first_column = columns_.first_out[size_t(x0)], end_column = columns_.end_out[size_t(x1 - 1)];
     const int first_row = rows_.first_out[size_t(y0)], end_row = rows_.end_out[size_t(y1 - 1)];
     if (first_column >= end_column || first_row >= end_row) return {};
+    const bool same_layout = layout.red_shift == 16 && layout.green_shift == 8 && layout.blue_shift == 0;
     int upper_row = -1, lower_row = -1;
     for (int o = first_row; o < end_row; ++o) {
         const Tap& tap = rows_.taps[size_t(o)];
@@ -119,10 +127,15 @@ Rect PictureScaler::paint(const machine::Frame& source, Rect area, uint32_t* out
             lower_row = tap.index + 1;
         }
         uint32_t* to = out + size_t(picture_.y + o) * size_t(pitch) + size_t(picture_.x);
+        if (tap.next_weight == 0 && same_layout) {  // most rows: a plain copy
+            std::copy(upper_.begin() + first_column, upper_.begin() + end_column, to + first_column);
+            continue;
+        }
         for (int c = first_column; c < end_column; ++c) {
             const uint32_t rgb = tap.next_weight ? mix(upper_[size_t(c)], lower_[size_t(c)], tap.next_weight) : upper_[size_t(c)];
-            to[c] = (rgb >> 16 & 0xFF) << layout.red_shift | (rgb >> 8 & 0xFF) << layout.green_shift |
-                    (rgb & 0xFF) << layout.blue_shift;
+            to[c] = same_layout ? rgb
+                                : (rgb >> 16 & 0xFF) << layout.red_shift | (rgb >> 8 & 0xFF) << layout.green_shift |
+                                      (rgb & 0xFF) << layout.blue_shift;
         }
     }
     return {picture_.x + first_column, picture_.y + first_row, end_column - first_column, end_row - first_row};

@@ -58,6 +58,7 @@ private:
         std::vector<Tap> taps;
         std::vector<int> first_out;  // per source pixel: the first output pixel using it
         std::vector<int> end_out;    // and one past the last
+        bool whole = true;           // no output pixel mixes two
         void build(int source, int output);
     };
     void scale_row(const machine::Frame& source, int row, int first, int end, std::vector<uint32_t>& line) const;

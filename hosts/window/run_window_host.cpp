@@ -13,6 +13,7 @@
 #include "hosts/window/audio_output.h"
 #include "hosts/window/key_translation.h"
 #include "hosts/window/machine_host.h"
+#include "hosts/window/photo_drops.h"
 #include "hosts/window/video_driver.h"
 #include "hosts/window/window_host.h"
 #include "hosts/unsaved_report.h"
@@ -36,8 +37,8 @@ enum class Wake : Sint32 { frame_ready, program_ending, program_ended, audio_nee
 
 class EventLoop {
 public:
-    EventLoop(WindowView& view, WindowHost& host, AudioOutput& audio, Uint32 wake_event, bool mouse)
-        : view_(view), host_(host), audio_(audio), wake_event_(wake_event), mouse_(mouse),
+    EventLoop(WindowView& view, WindowHost& host, AudioOutput& audio, Uint32 wake_event, bool mouse, PhotoDrops& drops)
+        : view_(view), host_(host), audio_(audio), wake_event_(wake_event), mouse_(mouse), drops_(drops),
           refresh_period_(std::chrono::duration_cast<Clock::duration>(view.refresh_period())) {}
 
     // Runs until the program thread reports its end.
@@ -52,6 +53,7 @@ private:
     void pointer_moved(int x, int y);
     void frame_ready();
     void show_update();
+    void look_for_sound_card();
     void take_window_away();
     void on_deadlines(Clock::time_point now);
     std::optional<Clock::time_point> next_deadline() const;
@@ -61,6 +63,7 @@ private:
     AudioOutput& audio_;
     Uint32 wake_event_;
     bool mouse_;
+    PhotoDrops& drops_;
     bool ended_ = false;
     bool window_gone_ = false;
 
@@ -80,6 +83,7 @@ private:
     Clock::time_point next_show_{};
     bool update_waiting_ = false;
     std::optional<Clock::time_point> pointer_held_until_;
+    bool audio_probed_ = false;
 
     std::optional<Clock::time_point> close_by_;
     std::optional<Clock::time_point> stop_by_;
@@ -182,6 +186,11 @@ void EventLoop::handle(const SDL_Event& event) {
             host_.push_input(machine::Buttons{buttons_});
             break;
         }
+        case SDL_DROPFILE:
+            // A photo dropped on the window becomes a picture in PICTURES.
+            drops_.dropped(event.drop.file);
+            SDL_free(event.drop.file);
+            break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) view_.redraw();
             else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) view_.expose();
@@ -301,6 +310,17 @@ void EventLoop::show_update() {
     next_show_ = Clock::now() + refresh_period_;
     if (update_.pointer_changed) pointer_held_until_ = update_.pointer_held_until;
     view_.update(frame_, update_.rows, update_.pointer_changed ? &update_.pointer : nullptr);
+    if (!audio_probed_) look_for_sound_card();
+}
+
+// Once the first picture is up, not before: a sound driver can take tens of
+// milliseconds to answer. The program plays nothing that early.
+void EventLoop::look_for_sound_card() {
+    audio_probed_ = true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || !audio_.probe()) {
+        std::cerr << "tangloo: no sound device (" << SDL_GetError() << "); running silently\n";
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);  // and no driver thread looking for one
+    }
 }
 
 void push_wake(Uint32 wake_event, Wake what) {
@@ -328,14 +348,8 @@ int run_program(const hosts::Options& options, machine::ProgramEntry entry, Wind
         program_done = true;
         push_wake(wake_event, Wake::program_ended);
     });
-    // The sound card is looked for while the program starts, not before the window
-    // shows: a sound driver can take tens of milliseconds to answer. The speaker is
-    // quiet until the program first plays something.
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || !audio.probe()) {
-        std::cerr << "tangloo: no sound device (" << SDL_GetError() << "); running silently\n";
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);  // and no driver thread looking for one
-    }
-    EventLoop loop(view, host, audio, wake_event, options.machine.mouse);
+    PhotoDrops drops(*options.machine.drives[2]);
+    EventLoop loop(view, host, audio, wake_event, options.machine.mouse, drops);
     loop.run(program_done);
     program.join();
     hosts::report_unsaved(unsaved, std::cerr);

@@ -54,6 +54,8 @@ void halt() { m().halt(); }
 
 uint32_t milliseconds_since_start() {
     m().service();
+    // Its answer moves on between ticks, so a loop that reads it is never only spinning.
+    m().note_activity();
     return uint32_t(machine::milliseconds(m().time()));
 }
 

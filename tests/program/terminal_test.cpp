@@ -1,8 +1,10 @@
 // terminal_test.cpp: the real program in a terminal (tmux): its screens and colours
 // are the headless host's for the same keys and clicks; Ctrl+C, stop signals, a
-// crash, Ctrl+Z and fg, and a terminal too small all leave the terminal as it was.
+// crash, Ctrl+Z and fg, and a terminal too small all leave the terminal as it was;
+// the speaker sounds locally, not over SSH; without a terminal a clear message.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <sstream>
@@ -15,6 +17,7 @@ namespace {
 
 using test_support::ProgramRun;
 using test_support::TmuxSession;
+namespace fs = std::filesystem;
 
 constexpr int columns = 84, rows = 27;  // larger than the screen: it is centred
 constexpr int left = 2, top = 1;
@@ -178,6 +181,53 @@ TEST(TerminalHost, CtrlZGivesTheShellTheTerminalAndFgTakesItBack) {
     settle();
     tmux.keys({"Down", "Down", "Enter"});  // the program runs on and hears its keys: the Jigsaw menu
     EXPECT_TRUE(tmux.wait_until([&] { return tmux.text().find("Set Difficulty") != std::string::npos; })) << tmux.text();
+}
+
+#ifdef TANGLOO_WINDOW_SDL
+// SDL's disk driver stands in for a sound card: what would be heard lands in a file.
+TEST(TerminalHost, TheSpeakerPlaysLocallyAndIsSilentOverSsh) {
+    if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+    for (const bool over_ssh : {false, true}) {
+        SCOPED_TRACE(over_ssh ? "over SSH" : "local");
+        ProgramRun played(over_ssh ? "terminal-sound-ssh" : "terminal-sound-local");
+        const auto sound_file = played.root() / "sound.raw";
+        TmuxSession tmux(over_ssh ? "sound-ssh" : "sound-local", 80, 25);
+        tmux.start("cd '" + played.root().string() + "' && SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='" + sound_file.string() + "' " +
+                   (over_ssh ? "SSH_CONNECTION='10.0.0.1 50000 10.0.0.2 22' " : "") + TANGLOO_EXECUTABLE +
+                   " --terminal --dir c 2>stderr.txt");
+        ASSERT_TRUE(tmux.wait_until([&] { return tmux.text().find("Tangloo Main Menu") != std::string::npos; }));
+        tmux.wait_until([] { return false; }, std::chrono::seconds(2));
+        // Leapstone's new game plays its tune.
+        tmux.keys({"l", "l"});
+        ASSERT_TRUE(tmux.wait_until([&] { return tmux.text().find("Leapstone Menu") != std::string::npos; })) << tmux.text();
+        tmux.keys({"p", "p"});
+        tmux.wait_until([] { return false; }, std::chrono::seconds(2));
+        tmux.keys({"n"});
+        const auto heard = [&] {
+            const std::string samples = file_text(sound_file);
+            return std::count_if(samples.begin(), samples.end(), [](char c) { return c != 0; }) > 1000;
+        };
+        if (over_ssh) {
+            tmux.wait_until([] { return false; }, std::chrono::seconds(4));
+            EXPECT_FALSE(fs::exists(sound_file)) << "no sound device is even opened";
+        } else {
+            EXPECT_TRUE(tmux.wait_until(heard)) << tmux.text();
+        }
+        EXPECT_EQ(file_text(played.root() / "stderr.txt").find("ALSA"), std::string::npos);
+    }
+}
+#endif
+
+TEST(TerminalHost, WithoutATerminalAClearMessage) {
+    if (std::system("command -v setsid >/dev/null 2>&1") != 0) GTEST_SKIP() << "setsid is not installed";
+    ProgramRun run("terminal-none");
+    // A new session has no controlling terminal, and standard input is no terminal.
+    const std::string command = "setsid " + std::string(TANGLOO_EXECUTABLE) + " --terminal --dir '" + run.game_dir().string() +
+                                "' </dev/null >/dev/null 2>'" + (run.root() / "err.txt").string() + "'; echo $? >'" +
+                                (run.root() / "exit.txt").string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(file_text(run.root() / "exit.txt"), "1\n");
+    EXPECT_NE(file_text(run.root() / "err.txt").find("tangloo: no terminal to play in"), std::string::npos);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "graphics/video_adapter.h"
 #include "hosts/options.h"
 #include "hosts/window/window_scale.h"
+#include "tests/support/scratch_directory.h"
 #include "tests/support/test_machine.h"
 
 namespace {
@@ -49,8 +50,10 @@ TEST(HostOptions, EachMachineAdapterIsWhatTheProgramDetects) {
 
 TEST(HostOptions, HostOptionsNeverReachTheProgram) {
     hosts::Options options;
-    ASSERT_FALSE(parse({"--no-mouse", "e", "--floppies", "2", "--drive", "d=/tmp", "--lpt2", "file:out.prn", "extra"},
+    ASSERT_FALSE(parse({"--no-mouse", "e", "--floppies", "2", "--drive", "d=/tmp", "--lpt2", "file:out.prn", "--aspect",
+                        "square", "extra"},
                        options));
+    EXPECT_TRUE(options.square_pixels);
     EXPECT_EQ(options.program_arguments, (std::vector<std::string>{"e", "extra"}));
     EXPECT_FALSE(options.machine.mouse);
     EXPECT_EQ(options.machine.floppy_drives, 2);
@@ -75,7 +78,8 @@ std::optional<std::string> parse_exactly(std::vector<std::string> words, hosts::
 }
 
 TEST(HostOptions, MistakesAreRefusedAtStartWithWhatIsWrong) {
-    const std::string existing = ::testing::TempDir();
+    const test_support::ScratchDirectory scratch("options");
+    const std::string existing = scratch.path().string();
     const std::string file = existing + "/tangloo-options-file";
     std::ofstream(file) << "not a directory";
     const std::pair<std::vector<std::string>, std::string> cases[] = {
@@ -86,6 +90,8 @@ TEST(HostOptions, MistakesAreRefusedAtStartWithWhatIsWrong) {
         {{"--dir", existing, "--drive", "d=" + file}, "drive D: '" + file + "' is not a directory"},
         {{"--dir", existing, "--script", file}, "--script needs --headless"},
         {{"--dir", existing, "--scale", "65"}, "1 to 64"},
+        {{"--dir", existing, "--aspect", "16:9"}, "--aspect needs 4:3 or square"},
+        {{"--dir", existing, "--aspect"}, "--aspect needs 4:3 or square"},
     };
     for (const auto& [words, expected] : cases) {
         hosts::Options options;

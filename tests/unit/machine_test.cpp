@@ -14,6 +14,7 @@
 #include "pc/ports.h"
 #include "pc/system_bios.h"
 #include "pc/video_bios.h"
+#include "tests/support/scratch_directory.h"
 #include "tests/support/test_machine.h"
 
 namespace {
@@ -178,9 +179,10 @@ TEST(Machine, EquipmentWordCountsFloppies) {
 }
 
 TEST(Machine, PrintersSwitchedOffTimeOutAndFaultsShowAsConfigured) {
+    const test_support::ScratchDirectory scratch("printer");
     machine::MachineConfig config;
     config.printers[1].target = machine::PrinterConfig::Target::file;
-    config.printers[1].destination = ::testing::TempDir() + "/lpt2.prn";
+    config.printers[1].destination = (scratch.path() / "lpt2.prn").string();
     config.printers[1].fault_status = 0x20;
     config.printers[1].fault_after_bytes = 2;
     config.printers[1].fault_count = 1;

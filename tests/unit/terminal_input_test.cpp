@@ -85,6 +85,8 @@ TEST(TerminalInput, SgrMouseKeepsEveryPressAndRelease) {
     // a quick click is never folded away.
     const auto out = parse("\x1B[<0;10;5M\x1B[<32;11;5M\x1B[<2;11;5M\x1B[<0;11;5m\x1B[<2;12;6m\x1B[<64;1;1M\x1B[<35;3;4M");
     const std::vector<std::array<int, 3>> expected = {{9, 4, 1}, {10, 4, 1}, {10, 4, 3}, {10, 4, 2}, {11, 5, 0}, {2, 3, 0}};
+    // An old-style report is dropped whole, never typed.
+    EXPECT_TRUE(parse("\x1B[M #$").empty());
     ASSERT_EQ(out.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         const auto& report = std::get<terminal::MouseReport>(out[i]);

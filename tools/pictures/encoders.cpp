@@ -2,7 +2,7 @@
 // (ByteRun1) for the sample pictures.
 #include <map>
 
-#include "image.h"
+#include "tools/pictures/image.h"
 
 namespace pictures {
 namespace {

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "image.h"
+#include "tools/pictures/image.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <complex>
 
-#include "image.h"
+#include "tools/pictures/image.h"
 
 namespace pictures {
 namespace {

@@ -1,0 +1,112 @@
+// window_click_test_posix.cpp: in a real window under an X server of the test's own,
+// clicks whose press and release arrive together (xdotool's click, as a touchpad tap)
+// work the menus: the main menu's Quit item twice, then Yes, ends the program with its
+// scores saved. Skipped where Xvfb or xdotool is not installed.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "tests/support/child_process.h"
+#include "tests/support/scratch_directory.h"
+#include "tests/support/x_display_posix.h"
+
+#ifdef TANGLOO_WINDOW_SDL
+#include "hosts/window/picture_scaler.h"
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+std::string read_text(const fs::path& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs xdotool with `arguments`; its output is left in xdotool.log.
+bool xdotool(const fs::path& tool, const fs::path& scratch, std::vector<std::string> arguments) {
+    test_support::ChildRequest request;
+    request.argv = {tool.string()};
+    request.argv.insert(request.argv.end(), arguments.begin(), arguments.end());
+    request.working_directory = scratch;
+    request.output_file = scratch / "xdotool.log";
+    request.time_limit = std::chrono::seconds(10);
+    return test_support::run_child(request).status == 0;
+}
+
+// The value of `key` in xdotool's --shell output.
+int shell_value(const std::string& output, const std::string& key) {
+    const auto at = output.find(key + "=");
+    return at == std::string::npos ? -1 : std::stoi(output.substr(at + key.size() + 1));
+}
+
+bool ended_within(pid_t pid, std::chrono::seconds limit, int& status) {
+    const auto give_up = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < give_up) {
+        if (waitpid(pid, &status, WNOHANG) == pid) return true;
+        std::this_thread::sleep_for(20ms);
+    }
+    return false;
+}
+
+TEST(WindowClick, ClicksWhosePressAndReleaseArriveTogetherWorkTheMenus) {
+#ifndef TANGLOO_WINDOW_SDL
+    GTEST_SKIP() << "this build has no window host";
+#else
+    const auto xvfb = test_support::on_path("Xvfb");
+    const auto tool = test_support::on_path("xdotool");
+    if (!xvfb || !tool) GTEST_SKIP() << "needs Xvfb and xdotool (scripts/install-deps.sh --tests)";
+    const test_support::ScratchDirectory scratch("window_click");
+    const test_support::VirtualDisplay display(*xvfb, scratch.path() / "xvfb.log");
+    ASSERT_FALSE(display.name().empty()) << read_text(scratch.path() / "xvfb.log");
+    const test_support::DesktopEnvironment desktop(display.name());
+
+    const fs::path game = scratch.path() / "game";
+    fs::create_directories(game);
+    const fs::path log = scratch.path() / "tangloo.log";
+    const pid_t tangloo = test_support::spawn({TANGLOO_EXECUTABLE, "--dir", game.string()}, log);
+    ASSERT_GT(tangloo, 0);
+    const auto window = test_support::visible_window(*tool, scratch.path(), tangloo);
+    if (!window) kill(tangloo, SIGKILL);
+    ASSERT_TRUE(window) << read_text(log);
+    ASSERT_TRUE(xdotool(*tool, scratch.path(), {"getwindowgeometry", "--shell", *window}));
+    const std::string geometry = read_text(scratch.path() / "xdotool.log");
+    const window::Rect picture = window::picture_rect(window::PixelShape::four_by_three, 0, shell_value(geometry, "WIDTH"),
+                                                      shell_value(geometry, "HEIGHT"), 720, 400);
+    // The title screen gives way to the main menu in about two seconds.
+    std::this_thread::sleep_for(4s);
+    auto click_cell = [&](int column, int row) {
+        const int x = picture.x + (2 * column + 1) * picture.w / 160;
+        const int y = picture.y + (2 * row + 1) * picture.h / 50;
+        EXPECT_TRUE(xdotool(*tool, scratch.path(),
+                            {"mousemove", "--window", *window, std::to_string(x), std::to_string(y), "click", "1"}));
+        std::this_thread::sleep_for(700ms);  // the program draws what the click asked for
+    };
+    click_cell(38, 18);  // "Quit Tangloo": highlighted
+    click_cell(38, 18);  // and chosen
+    click_cell(35, 13);  // "Yes"
+    int status = 0;
+    const bool ended = ended_within(tangloo, 10s, status);
+    if (!ended) {
+        kill(tangloo, SIGKILL);
+        waitpid(tangloo, &status, 0);
+    }
+    ASSERT_TRUE(ended) << "the clicks did nothing:\n" << read_text(log);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << read_text(log);
+    EXPECT_TRUE(fs::exists(game / "HISCORES"));
+#endif
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+// x_display_posix.cpp: processes, Xvfb and the desktop environment for window tests.
+#include "tests/support/x_display_posix.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "tests/support/child_process.h"
+
+extern char** environ;
+
+namespace test_support {
+
+namespace fs = std::filesystem;
+
+std::optional<fs::path> on_path(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::istringstream dirs(path ? path : "");
+    for (std::string dir; std::getline(dirs, dir, ':');) {
+        const fs::path candidate = fs::path(dir) / name;
+        if (!dir.empty() && access(candidate.c_str(), X_OK) == 0) return candidate;
+    }
+    return std::nullopt;
+}
+
+pid_t spawn(std::vector<std::string> argv, const fs::path& output) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    std::vector<char*> args;
+    for (auto& a : argv) args.push_back(a.data());
+    args.push_back(nullptr);
+    pid_t pid = -1;
+    const int error = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return error == 0 ? pid : -1;
+}
+
+int wait_for(pid_t pid) {
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+}
+
+std::optional<std::string> visible_window(const fs::path& xdotool, const fs::path& scratch, pid_t tangloo) {
+    ChildRequest search;
+    search.argv = {xdotool.string(), "search", "--onlyvisible", "--name", "^Tangloo$"};
+    search.working_directory = scratch;
+    search.output_file = scratch / "search.log";
+    search.time_limit = std::chrono::seconds(10);
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < give_up) {
+        if (run_child(search).status == 0) {
+            std::ifstream found(search.output_file);
+            std::string id;
+            found >> id;
+            return id;
+        }
+        if (waitpid(tangloo, nullptr, WNOHANG) != 0) return std::nullopt;  // ended (or gone) without one
+        usleep(20000);
+    }
+    return std::nullopt;
+}
+
+VirtualDisplay::VirtualDisplay(const fs::path& xvfb, const fs::path& log, const std::string& screen) {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    pid_ = spawn({xvfb.string(), "-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten", "tcp"}, log);
+    close(fds[1]);
+    std::string number;
+    char c = 0;
+    while (pid_ > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    close(fds[0]);
+    if (!number.empty()) name_ = ":" + number;
+}
+
+VirtualDisplay::~VirtualDisplay() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    wait_for(pid_);
+}
+
+DesktopEnvironment::DesktopEnvironment(const std::string& display) {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "ASAN_OPTIONS"}) {
+        const char* value = std::getenv(name);
+        saved_.push_back({name, value ? std::optional<std::string>(value) : std::nullopt});
+    }
+    setenv("DISPLAY", display.c_str(), 1);
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("SDL_VIDEODRIVER");
+    // In a sanitizer build, what the X, GL and D-Bus libraries keep until exit is not
+    // the program's to free; the headless tests check the program's leaks.
+    const auto& asan = saved_.back().second;
+    setenv("ASAN_OPTIONS", ((asan ? *asan + ":" : std::string()) + "detect_leaks=0").c_str(), 1);
+}
+
+DesktopEnvironment::~DesktopEnvironment() {
+    for (const auto& [name, value] : saved_) {
+        if (value) setenv(name.c_str(), value->c_str(), 1);
+        else unsetenv(name.c_str());
+    }
+}
+
+}  // namespace test_support
