@@ -23,6 +23,9 @@ done
 jobs="${TANGLOO_BUILD_JOBS:-$(nproc)}"
 
 if [[ $mode == test ]]; then ./scripts/install-deps.sh --web-tests; else ./scripts/install-deps.sh --web; fi
+# The manual and the sample pictures the page starts with come from the native build.
+cmake --preset default >/dev/null
+cmake --build --preset default -j "$jobs" --target game_files
 cmake --preset web >/dev/null
 cmake --build --preset web -j "$jobs"
 
@@ -31,7 +34,6 @@ case $mode in
   serve) exec node hosts/web/serve.mjs build/web/site "$port" ;;
   test)
     # The checks compare the page with the native headless host.
-    cmake --preset default >/dev/null
     cmake --build --preset default -j "$jobs" --target tangloo
     (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
     exec node tests/web/browser_test.mjs --site build/web/site --native build/default/tangloo ;;

@@ -180,8 +180,8 @@ async function serve() {
   throw new Error('no free port to serve the page on');
 }
 
-const samplePicture = join(site, '..', 'seed', 'PICTURES', 'FRACT16.GIF');
-const manual = join(site, '..', 'seed', 'GAMEDOCS.DOC');
+const samplePicture = join(dirname(native), 'game', 'PICTURES', 'FRACT16.GIF');
+const manual = join(dirname(native), 'game', 'GAMEDOCS.DOC');
 const jigsaw = 'key J\nkey J\nidle\nkey l\nkey l\nidle\ntype MYPHOTO.GIF\nkey Enter\nidle\nkey v\nkey v\nidle\nwait 5\n';
 const quit = 'key Space\nidle\nwait 2\nkey q\nkey q\nidle\nkey y\nidle\n';
 const huecrack = 'key h\nkey h\nidle\nkey p\nkey p\nidle\nclick 28 24\nidle\nclick 68 4\nclick 10 13\nidle\nkey Down\nidle\n';
