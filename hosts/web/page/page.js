@@ -433,13 +433,15 @@
         if (!window.tanglooFirstFrameMs) window.tanglooFirstFrameMs = performance.now();
       },
       startSound,
-      ended(code) {
+      ended(code, unsaved) {
         running = false;
         ended = true;
         stopSound();
         syncNow();
         for (const path of Object.keys(printTimers)) { clearTimeout(printTimers[path]); deliverPrint(path); }
-        document.getElementById('ended').style.display = 'flex';
+        const notice = document.getElementById('ended');
+        if (unsaved) notice.textContent += ' ' + unsaved.replace(/tangloo: /g, '');
+        notice.style.display = 'flex';
         say('Tangloo has ended' + (code ? ' (status ' + code + ')' : '') + '.');
         window.tanglooEnded = true;
       },
