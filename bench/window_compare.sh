@@ -7,7 +7,7 @@
 # transitions and of the Jigsaw scramble. Every figure is taken from outside, through
 # the X server (bench_window_probe) and /proc.
 # Usage: bench/window_compare.sh [TANGLOO]   (default build/default/tangloo)
-# Needs: xvfb, xdotool, dosbox (Debian packages); bench_window_probe built.
+# Needs: xvfb, xdotool, dosbox (Debian packages); bench_window_probe built (libxtst-dev).
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 tangloo=${1:-$here/../build/default/tangloo}

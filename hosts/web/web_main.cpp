@@ -2,11 +2,9 @@
 // game directory, and the functions the page's event handlers call.
 #include <emscripten.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "hosts/unsaved_report.h"
 #include "hosts/web/browser.h"
 #include "hosts/web/key_codes.h"
 #include "hosts/web/web_host.h"
@@ -83,13 +81,16 @@ int main(int argc, char** argv) {
     std::vector<std::string> arguments{"TANGLOO.EXE"};
     for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
     int status = 0;
-    std::ostringstream unsaved;
+    std::string unsaved;
     {
         machine::Machine pc(config, host);
         status = pc.run(shell::program_main, arguments);
-        hosts::report_unsaved(pc.dos().unsaved_files(), unsaved);
+        // The player's loss in the DOS names the player knows (no streams: they would
+        // weigh a quarter of the page).
+        for (const machine::UnsavedFile& file : pc.dos().unsaved_files())
+            unsaved += file.dos_name + " was not saved: " + file.reason + ". ";
     }
     running_host = nullptr;
-    web::browser::program_ended(status < 0 ? 1 : status, unsaved.str());
+    web::browser::program_ended(status < 0 ? 1 : status, unsaved);
     return status;
 }

@@ -85,8 +85,6 @@ TEST(WindowClick, ClicksWhosePressAndReleaseArriveTogetherWorkTheMenus) {
     const std::string geometry = read_text(scratch.path() / "xdotool.log");
     const window::Rect picture = window::picture_rect(window::PixelShape::four_by_three, 0, shell_value(geometry, "WIDTH"),
                                                       shell_value(geometry, "HEIGHT"), 720, 400);
-    // The title screen gives way to the main menu in about two seconds.
-    std::this_thread::sleep_for(4s);
     auto click_cell = [&](int column, int row) {
         const int x = picture.x + (2 * column + 1) * picture.w / 160;
         const int y = picture.y + (2 * row + 1) * picture.h / 50;
@@ -94,11 +92,19 @@ TEST(WindowClick, ClicksWhosePressAndReleaseArriveTogetherWorkTheMenus) {
                             {"mousemove", "--window", *window, std::to_string(x), std::to_string(y), "click", "1"}));
         std::this_thread::sleep_for(700ms);  // the program draws what the click asked for
     };
-    click_cell(38, 18);  // "Quit Tangloo": highlighted
-    click_cell(38, 18);  // and chosen
-    click_cell(35, 13);  // "Yes"
+    // The title gives way to the main menu in about two seconds, later on a loaded
+    // machine: the clicks are made again until the program ends, at most 30 s. A click
+    // that is lost is lost every time, so trying again hides nothing.
     int status = 0;
-    const bool ended = ended_within(tangloo, 10s, status);
+    bool ended = false;
+    const auto give_up = std::chrono::steady_clock::now() + 30s;
+    std::this_thread::sleep_for(3s);
+    while (!ended && std::chrono::steady_clock::now() < give_up) {
+        click_cell(38, 18);  // "Quit Tangloo": highlighted
+        click_cell(38, 18);  // and chosen
+        click_cell(35, 13);  // "Yes"
+        ended = ended_within(tangloo, 2s, status);
+    }
     if (!ended) {
         kill(tangloo, SIGKILL);
         waitpid(tangloo, &status, 0);

@@ -440,7 +440,7 @@
         syncNow();
         for (const path of Object.keys(printTimers)) { clearTimeout(printTimers[path]); deliverPrint(path); }
         const notice = document.getElementById('ended');
-        if (unsaved) notice.textContent += ' ' + unsaved.replace(/tangloo: /g, '');
+        if (unsaved) notice.textContent += ' ' + unsaved;
         notice.style.display = 'flex';
         say('Tangloo has ended' + (code ? ' (status ' + code + ')' : '') + '.');
         window.tanglooEnded = true;
