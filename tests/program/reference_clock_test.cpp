@@ -73,6 +73,11 @@ std::vector<Scenario> scenarios() {
                       "key p\nkey p\nidle\naudio a.wav\nkey Alt+N\n" + cells_each_tick(100, "d") + "type abcd\n" +
                           cells_each_tick(10, "t") + "wait 30\nkey Alt+Q\nidle\nwait 40\nkey p\nkey p\n" +
                           cells_each_tick(30, "b") + "key Alt+Q\nidle\n" + quit},
+        // Huecrack's and Leapstone's new games: the notice while it is generated.
+        {"huecrack_leapstone", "key h\nkey h\nidle\nkey p\nkey p\nidle\naudio a.wav\nkey n\n" + cells_each_tick(90, "h") +
+                                   "key q\nidle\nkey m\nkey m\nidle\nkey l\nkey l\nidle\nkey p\nkey p\nidle\nkey n\n" +
+                                   cells_each_tick(90, "l") + "key Right\nkey Down\n" + cells_each_tick(4, "m") +
+                                   "key q\nidle\n" + quit},
         // The file selector's list arrows held down, and the pager's line and page buttons.
         {"held_buttons", "key h\nkey h\nidle\nkey l\nkey Enter\nidle\nmouse 48 14\npress left\n" +
                              cells_each_tick(30, "d") + "release\nmouse 48 5\npress left\n" + cells_each_tick(12, "u") +
