@@ -61,7 +61,7 @@ std::vector<fs::path> shipped_game_directories(const fs::path& executable) {
     std::vector<fs::path> found;
     if (executable.empty()) return found;
     const fs::path beside = executable.parent_path();
-    for (const fs::path& candidate : {beside / "game", beside / ".." / "share" / "tangloo"}) {
+    for (const fs::path& candidate : {beside / "game", beside / installed_data_from_binary}) {
         std::error_code ec;
         if (fs::is_directory(candidate, ec)) found.push_back(candidate.lexically_normal());
     }

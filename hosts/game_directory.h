@@ -19,8 +19,15 @@ std::optional<std::filesystem::path> player_game_directory();
 // This executable's own path (argv[0] when the system does not say), empty if unknown.
 std::filesystem::path executable_path(const char* argv0);
 
+// Where an installed copy keeps its game files, relative to the executable's
+// directory: the build says, from the directories it installs into.
+#ifndef TANGLOO_INSTALLED_DATA_FROM_BINARY
+#define TANGLOO_INSTALLED_DATA_FROM_BINARY "../share/tangloo"
+#endif
+constexpr const char* installed_data_from_binary = TANGLOO_INSTALLED_DATA_FROM_BINARY;
+
 // The game files that came with the executable: `game/` beside it in a build tree,
-// `../share/tangloo` in an installed copy; those that exist, in that order.
+// the installed data directory in an installed copy; those that exist, in that order.
 std::vector<std::filesystem::path> shipped_game_directories(const std::filesystem::path& executable);
 
 // Copies GAMEDOCS.DOC and the PICTURES tree from `sources` into `target` wherever

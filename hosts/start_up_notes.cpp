@@ -48,10 +48,17 @@ std::vector<std::string> game_directory_notes(const fs::path& game, const std::v
         if (const auto copy = shipped_copy(shipped, manual_file_name)) note += "; copy it there from " + copy->string();
         notes.push_back(note);
     }
-    if (!has_entry(game, pictures_directory_name, true)) {
+    const bool lacks_pictures = !has_entry(game, pictures_directory_name, true);
+    if (lacks_pictures) {
         if (const auto copy = shipped_copy(shipped, pictures_directory_name))
             notes.push_back(game.string() + " has no sample pictures; they are in " + copy->string());
     }
+    // A copy installed without its data (or moved away from it) should say so, not
+    // simply start with an empty game directory.
+    if (shipped.empty() && (lacks_pictures || !has_entry(game, manual_file_name, false)))
+        notes.push_back(std::string("the manual and the sample pictures that come with tangloo were not found "
+                                    "beside it (looked in game/ and ") +
+                        installed_data_from_binary + " from the executable's directory)");
     return notes;
 }
 

@@ -16,6 +16,10 @@ if [[ "${1:-}" == "--tests" ]]; then
   packages+=(netpbm imagemagick python3-pil libgif-dev xvfb xauth tmux xterm xdotool x11-apps x11-utils bc
              kitty libgl1-mesa-dri)
 fi
+if [[ "${1:-}" == "--package" ]]; then
+  # The Debian package's tools and the validators of what it installs.
+  packages+=(dpkg-dev file lintian desktop-file-utils appstream man-db gzip)
+fi
 if [[ "${1:-}" == "--bench" ]]; then
   # The import's quality benchmark (bench/import_quality.py): scikit-image's photos and
   # measures, and the two quantisers it is compared with.

@@ -40,20 +40,8 @@ bool write_all(const std::string& path, const std::vector<uint8_t>& bytes) {
     return bool(file);
 }
 
-}  // namespace
-
-bool write_png(const std::string& path, const machine::Frame& frame) {
-    std::vector<uint8_t> raw;
-    raw.reserve(size_t(frame.height) * (1 + 3 * size_t(frame.width)));
-    for (int y = 0; y < frame.height; ++y) {
-        raw.push_back(0);
-        for (int x = 0; x < frame.width; ++x) {
-            const uint32_t p = frame.pixels[size_t(y) * frame.width + x];
-            raw.push_back(uint8_t(p >> 16));
-            raw.push_back(uint8_t(p >> 8));
-            raw.push_back(uint8_t(p));
-        }
-    }
+// A PNG of 8-bit RGB (3 channels) or RGBA (4) rows, each row led by filter byte 0.
+bool write_png_rows(const std::string& path, int width, int height, uint8_t channels, const std::vector<uint8_t>& raw) {
     std::vector<uint8_t> z{0x78, 0x01};
     for (size_t pos = 0; pos < raw.size() || pos == 0;) {
         const size_t n = std::min<size_t>(65535, raw.size() - pos);
@@ -75,13 +63,44 @@ bool write_png(const std::string& path, const machine::Frame& frame) {
 
     std::vector<uint8_t> png{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
     std::vector<uint8_t> header;
-    put32be(header, uint32_t(frame.width));
-    put32be(header, uint32_t(frame.height));
-    header.insert(header.end(), {8, 2, 0, 0, 0});
+    put32be(header, uint32_t(width));
+    put32be(header, uint32_t(height));
+    const uint8_t colour_type = channels == 4 ? 6 : 2;
+    header.insert(header.end(), {8, colour_type, 0, 0, 0});
     chunk(png, "IHDR", header);
     chunk(png, "IDAT", z);
     chunk(png, "IEND", {});
     return write_all(path, png);
+}
+
+}  // namespace
+
+bool write_png(const std::string& path, const machine::Frame& frame) {
+    std::vector<uint8_t> raw;
+    raw.reserve(size_t(frame.height) * (1 + 3 * size_t(frame.width)));
+    for (int y = 0; y < frame.height; ++y) {
+        raw.push_back(0);
+        for (int x = 0; x < frame.width; ++x) {
+            const uint32_t p = frame.pixels[size_t(y) * frame.width + x];
+            raw.push_back(uint8_t(p >> 16));
+            raw.push_back(uint8_t(p >> 8));
+            raw.push_back(uint8_t(p));
+        }
+    }
+    return write_png_rows(path, frame.width, frame.height, 3, raw);
+}
+
+bool write_png_rgba(const std::string& path, int width, int height, const std::vector<uint32_t>& pixels) {
+    std::vector<uint8_t> raw;
+    raw.reserve(size_t(height) * (1 + 4 * size_t(width)));
+    for (int y = 0; y < height; ++y) {
+        raw.push_back(0);
+        for (int x = 0; x < width; ++x) {
+            const uint32_t p = pixels[size_t(y) * width + x];
+            raw.insert(raw.end(), {uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p), uint8_t(p >> 24)});
+        }
+    }
+    return write_png_rows(path, width, height, 4, raw);
 }
 
 bool write_wav(const std::string& path, const std::vector<int16_t>& samples, uint32_t rate) {

@@ -67,12 +67,12 @@ TEST(GameDirectory, ShippedCopiesBesideABuildAndAnInstall) {
     const test_support::ScratchDirectory scratch("gamedir-shipped");
     const fs::path& root = scratch.path();
     write(root / "build" / "game" / "GAMEDOCS.DOC", "built");
-    write(root / "prefix" / "share" / "tangloo" / "GAMEDOCS.DOC", "installed");
+    write(root / "prefix" / "bin" / hosts::installed_data_from_binary / "GAMEDOCS.DOC", "installed");
     fs::create_directories(root / "prefix" / "bin");
     EXPECT_EQ(hosts::shipped_game_directories(root / "build" / "tangloo"),
               std::vector<fs::path>{(root / "build" / "game").lexically_normal()});
     EXPECT_EQ(hosts::shipped_game_directories(root / "prefix" / "bin" / "tangloo"),
-              std::vector<fs::path>{(root / "prefix" / "share" / "tangloo").lexically_normal()});
+              std::vector<fs::path>{(root / "prefix" / "bin" / hosts::installed_data_from_binary).lexically_normal()});
     EXPECT_TRUE(hosts::shipped_game_directories(root / "elsewhere" / "tangloo").empty());
     EXPECT_TRUE(hosts::shipped_game_directories({}).empty());
 }
@@ -150,8 +150,11 @@ TEST(GameDirectory, ADirectoryLackingTheManualOrPicturesSaysWhereTheyAre) {
     EXPECT_NE(notes[0].find((shipped / "GAMEDOCS.DOC").string()), std::string::npos) << notes[0];
     EXPECT_NE(notes[1].find((shipped / "PICTURES").string()), std::string::npos) << notes[1];
 
-    // Without a shipped copy the manual is still missed; the pictures are only a bonus.
-    EXPECT_EQ(hosts::game_directory_notes(bare, {}).size(), 1u);
+    // Without a shipped copy the manual is still missed, and the copy that lost its
+    // files says so.
+    const auto lost = hosts::game_directory_notes(bare, {});
+    ASSERT_EQ(lost.size(), 2u);
+    EXPECT_NE(lost[1].find("were not found"), std::string::npos) << lost[1];
 
     // DOS finds the files in any case, so no note for them.
     const fs::path own = root / "own";

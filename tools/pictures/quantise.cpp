@@ -1,6 +1,8 @@
-// quantise.cpp: colour quantisation and dithering through libimagequant: a palette
-// chosen for the picture, or a fixed one (the adapters' own colours), with
-// error-diffusion dithering of a chosen strength.
+// quantise.cpp: colour quantisation and dithering: libimagequant chooses the palette
+// (or a fixed one is given: the adapters' own colours), and serpentine Floyd-Steinberg
+// error diffusion of a chosen strength maps the pixels onto it. libimagequant's own
+// remapping dithers less where the picture is busy; full diffusion everywhere comes
+// closer to the picture as the eye blends it (bench/import_quality.py).
 #include "tools/pictures/quantise.h"
 
 #include <libimagequant.h>
@@ -15,7 +17,15 @@
 namespace pictures {
 namespace {
 
+using Palette = std::vector<std::array<uint8_t, 3>>;
+
 uint8_t byte_of(double v) { return uint8_t(std::lround(std::clamp(v, 0.0, 1.0) * 255)); }
+
+// The nearest value a 6-bit DAC shows: k << 2 | k >> 4 for k of 0 to 63.
+uint8_t six_bit(double v) {
+    const int k = std::clamp(int(std::lround(v * 63 / 255)), 0, 63);
+    return uint8_t(k << 2 | k >> 4);
+}
 
 struct AttrDeleter {
     void operator()(liq_attr* p) const { liq_attr_destroy(p); }
@@ -27,12 +37,8 @@ struct ResultDeleter {
     void operator()(liq_result* p) const { liq_result_destroy(p); }
 };
 
-}  // namespace
-
-std::optional<Indexed> quantise_rgba(const std::vector<uint8_t>& rgba, const QuantiseOptions& options) {
-    if (rgba.size() != size_t(width) * height * 4) return std::nullopt;
-    const int colours = std::clamp(options.colours, 2, 256);
-    const bool fixed = !options.fixed_palette.empty();
+// The palette libimagequant chooses for the picture; empty if it fails.
+Palette chosen_palette(const std::vector<uint8_t>& rgba, int colours) {
 #ifdef _OPENMP
     // libimagequant runs its loops on OpenMP threads. For 64000 pixels the threads
     // spend more time waiting for each other than working, many times more on a
@@ -40,40 +46,75 @@ std::optional<Indexed> quantise_rgba(const std::vector<uint8_t>& rgba, const Qua
     omp_set_num_threads(1);
 #endif
     std::unique_ptr<liq_attr, AttrDeleter> attr(liq_attr_create());
-    if (!attr) return std::nullopt;
-    liq_set_max_colors(attr.get(), fixed ? int(options.fixed_palette.size()) : colours);
-    liq_set_speed(attr.get(), 1);  // the slowest and best: 64000 pixels take a fraction of a second
-    // The VGA DAC keeps six bits of each component: a palette chosen at that precision
-    // is dithered against the colours the player will actually see.
-    if (options.six_bit_palette) liq_set_min_posterization(attr.get(), 2);
-    std::unique_ptr<liq_image, ImageDeleter> image(
-        liq_image_create_rgba(attr.get(), rgba.data(), width, height, 0));
-    if (!image) return std::nullopt;
-    for (const auto& c : options.fixed_palette) liq_image_add_fixed_color(image.get(), {c[0], c[1], c[2], 255});
+    if (!attr) return {};
+    liq_set_max_colors(attr.get(), colours);
+    liq_set_speed(attr.get(), 1);  // the slowest and best: 64000 pixels take a tenth of a second
+    std::unique_ptr<liq_image, ImageDeleter> image(liq_image_create_rgba(attr.get(), rgba.data(), width, height, 0));
+    if (!image) return {};
     liq_result* raw = nullptr;
-    if (liq_image_quantize(image.get(), attr.get(), &raw) != LIQ_OK) return std::nullopt;
+    if (liq_image_quantize(image.get(), attr.get(), &raw) != LIQ_OK) return {};
     std::unique_ptr<liq_result, ResultDeleter> result(raw);
-    liq_set_dithering_level(result.get(), float(std::clamp(options.dithering, 0.0, 1.0)));
-    Indexed out;
-    if (liq_write_remapped_image(result.get(), image.get(), out.pixels.data(), out.pixels.size()) != LIQ_OK)
-        return std::nullopt;
     const liq_palette* palette = liq_get_palette(result.get());
-    if (fixed) {
-        // The file keeps the fixed palette's own order; the library may have sorted it.
-        out.palette = options.fixed_palette;
-        std::array<uint8_t, 256> order{};
-        for (unsigned i = 0; i < palette->count; ++i) {
-            const liq_color& c = palette->entries[i];
-            for (size_t f = 0; f < options.fixed_palette.size(); ++f)
-                if (options.fixed_palette[f] == std::array<uint8_t, 3>{c.r, c.g, c.b}) order[i] = uint8_t(f);
+    Palette out;
+    for (unsigned i = 0; i < palette->count; ++i)
+        out.push_back({palette->entries[i].r, palette->entries[i].g, palette->entries[i].b});
+    return out;
+}
+
+// Floyd-Steinberg error diffusion in serpentine order onto `palette`, `strength` of
+// each pixel's error passed on to its neighbours.
+void diffuse(const std::vector<uint8_t>& rgba, const Palette& palette, double strength, std::vector<uint8_t>& pixels) {
+    // Two rows of carried error, with a pixel of margin at each end.
+    std::vector<float> here(size_t(width + 2) * 3, 0), below(size_t(width + 2) * 3, 0);
+    const auto weight = float(std::clamp(strength, 0.0, 1.0));
+    for (int y = 0; y < height; ++y) {
+        const bool leftwards = y % 2 == 1;
+        const int ahead = leftwards ? -1 : 1;
+        for (int step = 0; step < width; ++step) {
+            const int x = leftwards ? width - 1 - step : step;
+            const size_t at = size_t(y) * width + size_t(x);
+            float wanted[3];
+            for (size_t c = 0; c < 3; ++c)
+                wanted[c] = std::clamp(float(rgba[at * 4 + c]) + here[size_t(x + 1) * 3 + c], 0.0f, 255.0f);
+            size_t best = 0;
+            float best_distance = 1e30f;
+            for (size_t i = 0; i < palette.size(); ++i) {
+                float d = 0;
+                for (size_t c = 0; c < 3; ++c) d += (wanted[c] - palette[i][c]) * (wanted[c] - palette[i][c]);
+                if (d < best_distance) {
+                    best_distance = d;
+                    best = i;
+                }
+            }
+            pixels[at] = uint8_t(best);
+            for (size_t c = 0; c < 3; ++c) {
+                const float error = (wanted[c] - palette[best][c]) * weight;
+                here[size_t(x + 1 + ahead) * 3 + c] += error * 7 / 16;
+                below[size_t(x + 1 - ahead) * 3 + c] += error * 3 / 16;
+                below[size_t(x + 1) * 3 + c] += error * 5 / 16;
+                below[size_t(x + 1 + ahead) * 3 + c] += error * 1 / 16;
+            }
         }
-        for (uint8_t& p : out.pixels) p = order[p];
-    } else {
-        for (unsigned i = 0; i < palette->count; ++i)
-            out.palette.push_back({palette->entries[i].r, palette->entries[i].g, palette->entries[i].b});
+        std::swap(here, below);
+        std::fill(below.begin(), below.end(), 0.0f);
     }
+}
+
+}  // namespace
+
+std::optional<Indexed> quantise_rgba(const std::vector<uint8_t>& rgba, const QuantiseOptions& options) {
+    if (rgba.size() != size_t(width) * height * 4) return std::nullopt;
+    const bool fixed = !options.fixed_palette.empty();
+    const size_t entries = fixed ? options.fixed_palette.size() : size_t(std::clamp(options.colours, 2, 256));
+    Indexed out;
+    out.palette = fixed ? options.fixed_palette : chosen_palette(rgba, int(entries));
+    if (out.palette.empty()) return std::nullopt;
+    // Dithered against the colours the VGA DAC will really show.
+    if (!fixed && options.six_bit_palette)
+        for (auto& colour : out.palette)
+            for (uint8_t& c : colour) c = six_bit(c);
+    diffuse(rgba, out.palette, options.dithering, out.pixels);
     // A picture of few colours still gets as many palette entries as were asked for.
-    const size_t entries = fixed ? options.fixed_palette.size() : size_t(colours);
     out.palette.resize(std::max(entries, out.palette.size()), {0, 0, 0});
     return out;
 }

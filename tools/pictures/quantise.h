@@ -14,7 +14,7 @@ namespace pictures {
 struct QuantiseOptions {
     int colours = 256;         // 2 to 256 palette entries, chosen for the picture
     double dithering = 1.0;    // 0 (none) to 1 (full error diffusion)
-    bool six_bit_palette = true;  // palette entries at the precision the VGA DAC keeps
+    bool six_bit_palette = true;  // chosen palette entries at the precision the VGA DAC keeps
     // When not empty, the palette to use as it stands (and `colours` is ignored).
     std::vector<std::array<uint8_t, 3>> fixed_palette;
 };

@@ -20,8 +20,6 @@ Indexed quantise(const RgbImage& image, int colours) {
             break;
         default: break;
     }
-    // The adapters' colours stand as they are, not rounded to the DAC's steps.
-    if (!options.fixed_palette.empty()) options.six_bit_palette = false;
     if (auto indexed = quantise_rgba(rgba_of(image), options)) return *indexed;
     return {};  // never for a well-formed 320 x 200 picture
 }
