@@ -31,6 +31,15 @@ if [[ "${1:-}" == "--fuzz" ]]; then
   packages+=(clang libclang-rt-dev llvm)
 fi
 
+if [[ "${1:-}" == "--web" || "${1:-}" == "--web-tests" ]]; then
+  # The browser build: Debian's emscripten, whose JavaScript optimiser needs acorn;
+  # Node also serves the page.
+  packages+=(emscripten node-acorn nodejs)
+  # The browser tests drive Debian's Chromium through puppeteer-core from npm.
+  [[ "$1" == "--web-tests" ]] && packages+=(chromium)
+  command -v npm >/dev/null || packages+=(npm)
+fi
+
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

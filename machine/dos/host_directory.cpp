@@ -99,7 +99,15 @@ std::vector<HostEntry> list_host_directory(const fs::path& root, const fs::path&
             examined[i] = examine(root, directory, *reader, named[i].name, named[i].maybe_link);
     };
     {
-        std::vector<std::jthread> helpers;
+        // Joined however the share of this thread ends (std::jthread is missing from
+        // some standard libraries, the browser build's among them).
+        std::vector<std::thread> helpers;
+        struct JoinAll {
+            std::vector<std::thread>& threads;
+            ~JoinAll() {
+                for (std::thread& thread : threads) thread.join();
+            }
+        } join_all{helpers};
         for (size_t worker = 1; worker < workers; ++worker) helpers.emplace_back(examine_share, worker);
         examine_share(0);
     }

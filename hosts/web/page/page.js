@@ -1,0 +1,492 @@
+// page.js: the page around the web host: the game directory kept in IndexedDB, the
+// canvas fitted to the page, keys, mouse and touch in, the speaker out through Web
+// Audio, pictures in, saved files and the printer's output out as downloads.
+'use strict';
+
+(function () {
+  const gameDirectory = '/tangloo';
+  const seedDirectory = '/seed';
+  const printDirectory = '/print';
+  const largestPicture = 8 * 1024 * 1024;
+  // A long press is a right click.
+  const longPressMs = 500;
+  // The printer's output goes to the player once nothing more arrived for this long.
+  const printQuietMs = 1500;
+  // Writes reach IndexedDB this soon after the file is written.
+  const syncDelayMs = 300;
+
+  const canvas = document.getElementById('screen');
+  const context = canvas.getContext('2d', { alpha: false });
+  const status = document.getElementById('status');
+  const aspectChoice = document.getElementById('aspect');
+
+  let running = false;
+  let ended = false;
+  let frameWidth = 640;
+  let frameHeight = 400;
+
+  function say(text) { status.textContent = text; }
+
+  // Everything the page lets the program see is a DOS name: 8.3, upper case.
+  function dosName(name, taken) {
+    const dot = name.lastIndexOf('.');
+    const clean = (s) => s.toUpperCase().replace(/[^A-Z0-9_\-]/g, '');
+    let base = clean(dot > 0 ? name.slice(0, dot) : name).slice(0, 8) || 'PICTURE';
+    const extension = dot > 0 ? clean(name.slice(dot + 1)).slice(0, 3) : '';
+    const full = (b) => (extension ? b + '.' + extension : b);
+    for (let n = 1; taken(full(base)) && n < 100; ++n) base = base.slice(0, 8 - String(n).length) + n;
+    return full(base);
+  }
+
+  function exists(path) {
+    try { Module.FS.stat(path); return true; } catch (e) { return false; }
+  }
+
+  // --- The game directory in IndexedDB --------------------------------------------
+
+  let syncTimer = null;
+  let syncing = false;
+  let syncAgain = false;
+  let storageWorks = true;
+
+  function syncNow() {
+    if (syncTimer) { clearTimeout(syncTimer); syncTimer = null; }
+    if (!storageWorks) return;
+    if (syncing) { syncAgain = true; return; }
+    syncing = true;
+    Module.FS.syncfs(false, (error) => {
+      syncing = false;
+      window.tanglooSaved = (window.tanglooSaved || 0) + 1;
+      if (error) say('The browser did not keep the latest files: ' + error);
+      if (syncAgain) { syncAgain = false; syncNow(); }
+    });
+  }
+
+  // Whether a change may not have reached IndexedDB yet.
+  window.tanglooSyncPending = () => syncing || syncTimer !== null;
+
+  function scheduleSync() {
+    if (!syncTimer) syncTimer = setTimeout(syncNow, syncDelayMs);
+  }
+
+  function inGameDirectory(path) {
+    return typeof path === 'string' && (path === gameDirectory || path.startsWith(gameDirectory + '/'));
+  }
+
+  // Every change to the game directory goes through these FS calls.
+  function watchFileSystem() {
+    const FS = Module.FS;
+    for (const name of ['unlink', 'rename', 'rmdir', 'mkdir', 'truncate', 'utime', 'chmod']) {
+      const original = FS[name];
+      FS[name] = function (path, ...rest) {
+        const result = original.call(FS, path, ...rest);
+        if (inGameDirectory(path)) scheduleSync();
+        return result;
+      };
+    }
+    const write = FS.write;
+    FS.write = function (stream, ...rest) {
+      const result = write.call(FS, stream, ...rest);
+      if (inGameDirectory(stream.path)) scheduleSync();
+      else if (stream.path && stream.path.startsWith(printDirectory + '/')) schedulePrint(stream.path);
+      return result;
+    };
+    const close = FS.close;
+    FS.close = function (stream) {
+      const path = stream.path;
+      const wrote = (stream.flags & 3) !== 0;
+      const result = close.call(FS, stream);
+      if (wrote && inGameDirectory(path)) scheduleSync();
+      return result;
+    };
+  }
+
+  function copyTree(from, to) {
+    const FS = Module.FS;
+    for (const name of FS.readdir(from)) {
+      if (name === '.' || name === '..') continue;
+      const source = from + '/' + name, target = to + '/' + name;
+      if (FS.isDir(FS.stat(source).mode)) {
+        if (!exists(target)) FS.mkdir(target);
+        copyTree(source, target);
+      } else if (!exists(target)) {
+        FS.writeFile(target, FS.readFile(source));
+      }
+    }
+  }
+
+  // A first visit finds the manual and the sample pictures.
+  function fillOnFirstVisit() {
+    const FS = Module.FS;
+    const entries = FS.readdir(gameDirectory).filter((n) => n !== '.' && n !== '..');
+    if (entries.length === 0 && exists(seedDirectory)) {
+      copyTree(seedDirectory, gameDirectory);
+      syncNow();
+    }
+  }
+
+  // --- Pictures in, files out -------------------------------------------------------
+
+  function download(name, bytes, type) {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([bytes], { type: type || 'application/octet-stream' }));
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+  }
+
+  async function addPictures(files) {
+    if (!running) return;
+    const FS = Module.FS;
+    // Beside the manual, where the Jigsaw's file list opens.
+    const folder = gameDirectory;
+    const added = [];
+    for (const file of files) {
+      if (file.size > largestPicture) { say(file.name + ' is too large for a picture (' + file.size + ' bytes)'); continue; }
+      const bytes = new Uint8Array(await file.arrayBuffer());
+      const name = dosName(file.name, (n) => exists(folder + '/' + n));
+      FS.writeFile(folder + '/' + name, bytes);
+      added.push(name);
+    }
+    if (added.length) {
+      syncNow();
+      say('Added ' + added.join(', ') + ' to C:\\, where the Jigsaw lists pictures.');
+    }
+  }
+
+  function listFiles(directory, out) {
+    const FS = Module.FS;
+    for (const name of FS.readdir(directory).sort()) {
+      if (name === '.' || name === '..') continue;
+      const path = directory + '/' + name;
+      if (FS.isDir(FS.stat(path).mode)) listFiles(path, out);
+      else out.push(path);
+    }
+    return out;
+  }
+
+  function showFiles() {
+    const panel = document.getElementById('files');
+    if (panel.style.display === 'block') { panel.style.display = 'none'; return; }
+    panel.textContent = '';
+    const heading = document.createElement('div');
+    heading.textContent = 'Game directory (C:\\): click a file to download it';
+    panel.appendChild(heading);
+    for (const path of listFiles(gameDirectory, [])) {
+      const link = document.createElement('a');
+      link.href = '#';
+      link.textContent = path.slice(gameDirectory.length + 1).replace(/\//g, '\\');
+      link.addEventListener('click', (event) => {
+        event.preventDefault();
+        download(path.slice(path.lastIndexOf('/') + 1), Module.FS.readFile(path));
+      });
+      panel.appendChild(link);
+    }
+    panel.style.display = 'block';
+  }
+
+  // --- The printer --------------------------------------------------------------
+
+  const printed = {};  // path: bytes already handed to the player
+  const printTimers = {};
+  let cp437 = null;
+
+  function schedulePrint(path) {
+    clearTimeout(printTimers[path]);
+    printTimers[path] = setTimeout(() => deliverPrint(path), printQuietMs);
+  }
+
+  // What was printed since the last delivery, as a UTF-8 text file.
+  function deliverPrint(path) {
+    delete printTimers[path];
+    const bytes = Module.FS.readFile(path);
+    const from = printed[path] || 0;
+    if (bytes.length <= from) return;
+    printed[path] = bytes.length;
+    if (!cp437) {
+      cp437 = [];
+      for (let b = 0; b < 256; ++b) cp437.push(String.fromCodePoint(Module._web_cp437(b)));
+    }
+    let text = '';
+    for (let i = from; i < bytes.length; ++i) {
+      const b = bytes[i];
+      text += b === 0x0D || b === 0x0A || b === 0x09 || b === 0x0C ? String.fromCharCode(b) : b < 0x20 ? '' : cp437[b];
+    }
+    const stamp = new Date().toISOString().slice(0, 19).replace(/[:T]/g, '-');
+    window.tanglooPrints = (window.tanglooPrints || 0) + 1;
+    download('tangloo-print-' + stamp + '.txt', text, 'text/plain;charset=utf-8');
+    say('The printout was saved as a text file.');
+  }
+
+  // --- The screen -----------------------------------------------------------------
+
+  // Whole multiples of the frame across, the 4:3 shape (or square pixels) down,
+  // as large as the page holds.
+  function fit() {
+    const stage = document.getElementById('stage');
+    const room = { width: stage.clientWidth, height: stage.clientHeight };
+    const square = aspectChoice.value === 'square';
+    const shapeHeight = square ? frameHeight : frameWidth * 3 / 4;
+    let scale = Math.floor(Math.min(room.width / frameWidth, room.height / shapeHeight));
+    if (scale < 1) scale = Math.min(room.width / frameWidth, room.height / shapeHeight);
+    canvas.style.width = Math.floor(frameWidth * scale) + 'px';
+    canvas.style.height = Math.floor(shapeHeight * scale) + 'px';
+  }
+
+  function toggleFullscreen() {
+    if (document.fullscreenElement) document.exitFullscreen();
+    else document.documentElement.requestFullscreen().catch(() => say('This browser refused fullscreen.'));
+  }
+
+  // --- Sound ----------------------------------------------------------------------
+
+  let audio = null;
+  let processor = null;
+  let soundBuffer = 0;
+  const soundBlock = 1024;
+
+  // Browsers let a page sound only after the player's first key or click.
+  function wakeSound() {
+    if (audio || !running) return;
+    const Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) return;
+    audio = new Context();
+    soundBuffer = Module._malloc(soundBlock * 4);
+    Module._web_sound_ready(audio.sampleRate);
+  }
+
+  function startSound() {
+    if (!audio || processor) return;
+    if (audio.state === 'suspended') audio.resume();
+    processor = audio.createScriptProcessor(soundBlock, 0, 1);
+    processor.onaudioprocess = (event) => {
+      const out = event.outputBuffer.getChannelData(0);
+      const more = Module._web_render_sound(soundBuffer, out.length);
+      out.set(Module.HEAPF32.subarray(soundBuffer >> 2, (soundBuffer >> 2) + out.length));
+      if (!more) stopSound();
+    };
+    processor.connect(audio.destination);
+  }
+
+  // A quiet speaker costs the page nothing.
+  function stopSound() {
+    if (!processor) return;
+    processor.onaudioprocess = null;
+    processor.disconnect();
+    processor = null;
+  }
+
+  // --- Input ----------------------------------------------------------------------
+
+  function wake() { if (Module.tanglooWake) Module.tanglooWake(); }
+
+  let leftShift = false, rightShift = false;
+  function modifierBits(event) {
+    if (!event.shiftKey) leftShift = rightShift = false;
+    return (leftShift ? 1 : 0) | (rightShift ? 2 : 0) | (event.ctrlKey ? 4 : 0) | (event.altKey ? 8 : 0);
+  }
+
+  // Keys the browser keeps: reloading, closing, new tabs and windows, its tools.
+  function browserKeeps(event) {
+    if (event.metaKey) return true;
+    if (event.ctrlKey && /^(KeyR|KeyW|KeyT|KeyN|KeyQ|Tab|PageUp|PageDown)$/.test(event.code)) return true;
+    if (event.ctrlKey && event.shiftKey && /^(KeyI|KeyJ|KeyC)$/.test(event.code)) return true;
+    return event.code === 'F5' || event.code === 'F11' || event.code === 'F12';
+  }
+
+  function keyDown(event) {
+    if (!running || event.isComposing) return;
+    wakeSound();
+    if (event.code === 'ShiftLeft') leftShift = true;
+    if (event.code === 'ShiftRight') rightShift = true;
+    const bits = modifierBits(event);
+    if (/^(Shift|Control|Alt|Meta)/.test(event.code)) {
+      Module._web_modifiers(bits);
+      if (event.code.startsWith('Alt')) event.preventDefault();  // no menu bar
+      wake();
+      return;
+    }
+    if (event.altKey && (event.code === 'Enter' || event.code === 'NumpadEnter')) {
+      event.preventDefault();
+      if (!event.repeat) toggleFullscreen();
+      return;
+    }
+    const characters = [...event.key];
+    const character = characters.length === 1 ? characters[0].codePointAt(0) : 0;
+    // The keypad types digits with NumLock on, moves the cursor with it off.
+    const numLock = /^(Numpad[0-9]|NumpadDecimal)$/.test(event.code) ? /^[0-9.,]$/.test(event.key) : true;
+    const taken = Module.ccall('web_key', 'number', ['string', 'number', 'number', 'number'],
+                               [event.code, character, bits, numLock ? 1 : 0]);
+    if (taken && !browserKeeps(event)) event.preventDefault();
+    wake();
+  }
+
+  function keyUp(event) {
+    if (!running) return;
+    if (event.code === 'ShiftLeft') leftShift = false;
+    if (event.code === 'ShiftRight') rightShift = false;
+    Module._web_modifiers(modifierBits(event));
+    if (event.code.startsWith('Alt')) event.preventDefault();
+    wake();
+  }
+
+  function pointerTo(event) {
+    const box = canvas.getBoundingClientRect();
+    Module._web_pointer((event.clientX - box.left) / box.width, (event.clientY - box.top) / box.height);
+  }
+
+  let touchTimer = null;
+  let touchLong = false;
+
+  function pointerDown(event) {
+    if (!running) return;
+    wakeSound();
+    canvas.focus();
+    canvas.setPointerCapture(event.pointerId);
+    event.preventDefault();
+    pointerTo(event);
+    if (event.pointerType === 'touch') {
+      touchLong = false;
+      touchTimer = setTimeout(() => {
+        touchTimer = null;
+        touchLong = true;
+        Module._web_buttons(2);
+        wake();
+      }, longPressMs);
+    } else {
+      Module._web_buttons(event.buttons & 7);
+    }
+    wake();
+  }
+
+  function pointerUp(event) {
+    if (!running) return;
+    pointerTo(event);
+    if (event.pointerType === 'touch') {
+      if (touchTimer) {
+        // A tap: press and release at once; the machine keeps the click for the program.
+        clearTimeout(touchTimer);
+        touchTimer = null;
+        Module._web_buttons(1);
+      }
+      Module._web_buttons(0);
+      touchLong = false;
+    } else {
+      Module._web_buttons(event.buttons & 7);
+    }
+    wake();
+  }
+
+  function pointerMove(event) {
+    if (!running) return;
+    pointerTo(event);
+    if (event.pointerType !== 'touch') Module._web_buttons(event.buttons & 7);
+    wake();
+  }
+
+  // --- Starting ---------------------------------------------------------------------
+
+  function start() {
+    fillOnFirstVisit();
+    Module.FS.mkdir(printDirectory);
+    watchFileSystem();
+    running = true;
+    say('Tangloo is running. Keys and mouse go to the game; pictures can be dropped onto the page.');
+    const parameters = new URLSearchParams(location.search);
+    const args = parameters.get('adapter') ? [parameters.get('adapter').slice(0, 1)] : [];
+    Module.callMain(args);
+  }
+
+  window.Module = {
+    canvas,
+    noInitialRun: true,
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+    preRun: [() => {
+      const FS = Module.FS;
+      FS.mkdir(gameDirectory);
+      FS.mount(Module.IDBFS, {}, gameDirectory);
+      Module.addRunDependency('game-directory');
+      FS.syncfs(true, (error) => {
+        if (error) {
+          storageWorks = false;
+          say('This browser keeps no files for the page (' + error + '): scores and saved games last until it closes.');
+        }
+        Module.removeRunDependency('game-directory');
+      });
+    }],
+    onRuntimeInitialized: start,
+    tanglooPage: {
+      resize(width, height) {
+        frameWidth = width;
+        frameHeight = height;
+        canvas.width = width;
+        canvas.height = height;
+        fit();
+      },
+      paint(bytes, width, first, rows) {
+        const pixels = new Uint8ClampedArray(bytes.buffer, bytes.byteOffset, width * rows * 4);
+        context.putImageData(new ImageData(pixels, width, rows), 0, first);
+        window.tanglooPaints = (window.tanglooPaints || 0) + 1;
+        if (!window.tanglooFirstFrameMs) window.tanglooFirstFrameMs = performance.now();
+      },
+      startSound,
+      ended(code, unsaved) {
+        running = false;
+        ended = true;
+        stopSound();
+        syncNow();
+        for (const path of Object.keys(printTimers)) { clearTimeout(printTimers[path]); deliverPrint(path); }
+        const notice = document.getElementById('ended');
+        if (unsaved) notice.textContent += ' ' + unsaved;
+        notice.style.display = 'flex';
+        say('Tangloo has ended' + (code ? ' (status ' + code + ')' : '') + '.');
+        window.tanglooEnded = true;
+      },
+    },
+  };
+
+  window.addEventListener('keydown', keyDown);
+  window.addEventListener('keyup', keyUp);
+  window.addEventListener('blur', () => {
+    // Keys released elsewhere never come back as key-ups.
+    if (!running) return;
+    leftShift = rightShift = false;
+    Module._web_modifiers(0);
+    Module._web_buttons(0);
+    wake();
+  });
+  canvas.addEventListener('pointerdown', pointerDown);
+  canvas.addEventListener('pointerup', pointerUp);
+  canvas.addEventListener('pointercancel', pointerUp);
+  canvas.addEventListener('pointermove', pointerMove);
+  canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+  window.addEventListener('resize', fit);
+  document.addEventListener('fullscreenchange', fit);
+  window.addEventListener('pagehide', () => { if (!ended) syncNow(); });
+  document.addEventListener('visibilitychange', () => { if (document.hidden && !ended) syncNow(); });
+
+  aspectChoice.value = localStorage.getItem('tangloo-aspect') === 'square' ? 'square' : '4:3';
+  aspectChoice.addEventListener('change', () => {
+    localStorage.setItem('tangloo-aspect', aspectChoice.value);
+    fit();
+    canvas.focus();
+  });
+  document.getElementById('fullscreen').addEventListener('click', toggleFullscreen);
+  const picker = document.getElementById('picture-picker');
+  document.getElementById('add-pictures').addEventListener('click', () => picker.click());
+  picker.addEventListener('change', () => { addPictures([...picker.files]); picker.value = ''; });
+  document.getElementById('show-files').addEventListener('click', showFiles);
+  document.addEventListener('dragover', (event) => { event.preventDefault(); document.body.classList.add('dropping'); });
+  document.addEventListener('dragleave', () => document.body.classList.remove('dropping'));
+  document.addEventListener('drop', (event) => {
+    event.preventDefault();
+    document.body.classList.remove('dropping');
+    addPictures([...event.dataTransfer.files]);
+  });
+  // After a click on the bar the keys go to the game again, not to the button.
+  for (const control of document.querySelectorAll('#bar button')) control.addEventListener('click', () => control.blur());
+  fit();
+})();

@@ -1,0 +1,65 @@
+// web_host.h: WebHost, the machine's side of the browser page: real time from the
+// page's clock, a sleep that gives the browser the thread until the next tick or
+// input, an input queue the page's event handlers fill, frames painted onto the
+// canvas, and the speaker rendered for the page's sound output.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "machine/display/frame.h"
+#include "machine/display/frame_keeper.h"
+#include "machine/host.h"
+#include "machine/speaker_wave.h"
+
+namespace web {
+
+class WebHost : public machine::Host {
+public:
+    WebHost();
+
+    machine::MachineTime now() override;
+    void sleep(machine::SleepReason reason, machine::MachineTime latest, machine::MachineTime next_tick) override;
+    void collect_input(std::vector<machine::InputEvent>& events) override;
+    void present(const machine::DisplaySnapshot& display) override;
+    void speaker_changed(machine::MachineTime when, bool sounding, uint16_t divisor) override;
+    void program_ending() override { ending_ = true; }
+
+    // Page events (while the program waits).
+    void push_input(const machine::InputEvent& event);
+    // The page's sound output runs at `rate_hz` from now on.
+    void sound_ready(uint32_t rate_hz);
+    // The next `count` samples for the page's sound output; false once the speaker
+    // has been quiet long enough that the page may stop asking.
+    bool render_sound(float* out, size_t count);
+
+private:
+    void paint(int first, int end);
+    void queue(const machine::InputEvent& event);
+    void release_held_input();
+    machine::MachineTime sound_time_now();
+
+    const double start_ms_;
+    std::vector<machine::InputEvent> input_;
+    // A change of the buttons sooner after the last than the program is sure to see
+    // waits, and all input behind it, until its turn.
+    std::deque<machine::InputEvent> held_;
+    double last_button_change_ms_ = -1e9;
+    bool ending_ = false;
+    double last_yield_ms_ = 0;
+
+    machine::FrameKeeper keeper_;
+    machine::PointerOverlay pointer_;  // as painted
+    std::vector<uint8_t> rgba_;       // the canvas's bytes
+
+    std::optional<machine::SpeakerWave> wave_;
+    bool sound_active_ = false;  // the page's output is running
+    machine::MachineTime sound_started_at_ = 0;
+    uint64_t samples_since_start_ = 0;
+    uint64_t quiet_samples_ = 0;
+    std::vector<int16_t> samples_;
+};
+
+}  // namespace web

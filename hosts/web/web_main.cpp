@@ -1,0 +1,96 @@
+// web_main.cpp: the page's entry into the program: the machine on the browser's
+// game directory, and the functions the page's event handlers call.
+#include <emscripten.h>
+
+#include <string>
+#include <vector>
+
+#include "hosts/web/browser.h"
+#include "hosts/web/key_codes.h"
+#include "hosts/web/web_host.h"
+#include "machine/cp437.h"
+#include "machine/machine.h"
+#include "shell/program_entry.h"
+
+namespace {
+
+// Where the page mounts the game directory kept in the browser's storage, and
+// where the printer's output waits for the page to hand it to the player.
+constexpr const char* game_directory = "/tangloo";
+constexpr const char* print_file = "/print/LPT1.TXT";
+
+web::WebHost* running_host = nullptr;
+
+void push(const machine::InputEvent& event) {
+    if (running_host) running_host->push_input(event);
+}
+
+}  // namespace
+
+extern "C" {
+
+// A key went down. `modifier_bits`: 1 left Shift, 2 right Shift, 4 Ctrl, 8 Alt.
+// Returns whether the PC has the key (the page then keeps it from the browser).
+EMSCRIPTEN_KEEPALIVE int web_key(const char* code, unsigned character, int modifier_bits, int num_lock) {
+    const web::Modifiers modifiers{(modifier_bits & 1) != 0, (modifier_bits & 2) != 0, (modifier_bits & 4) != 0,
+                                   (modifier_bits & 8) != 0};
+    push(machine::ShiftFlags{modifiers.flags()});
+    const auto stroke = web::stroke_of(code, char32_t(character), modifiers, num_lock != 0);
+    if (!stroke) return 0;
+    push(*stroke);
+    return 1;
+}
+
+EMSCRIPTEN_KEEPALIVE void web_modifiers(int modifier_bits) {
+    push(machine::ShiftFlags{web::Modifiers{(modifier_bits & 1) != 0, (modifier_bits & 2) != 0,
+                                            (modifier_bits & 4) != 0, (modifier_bits & 8) != 0}
+                                 .flags()});
+}
+
+// The pointer as a fraction (0 .. 1) of the canvas in each direction.
+EMSCRIPTEN_KEEPALIVE void web_pointer(double x, double y) {
+    auto fraction = [](double f) { return uint16_t(f <= 0 ? 0 : f >= 1 ? 65535 : f * 65535.0 + 0.5); };
+    push(machine::PointerAt{fraction(x), fraction(y)});
+}
+
+EMSCRIPTEN_KEEPALIVE void web_buttons(int mask) { push(machine::Buttons{uint8_t(mask & 7)}); }
+
+EMSCRIPTEN_KEEPALIVE void web_sound_ready(int rate_hz) {
+    if (running_host && rate_hz > 0) running_host->sound_ready(uint32_t(rate_hz));
+}
+
+// Fills `count` samples; 0 once the page may stop its sound output.
+EMSCRIPTEN_KEEPALIVE int web_render_sound(float* out, int count) {
+    if (!running_host || count <= 0) return 0;
+    return running_host->render_sound(out, size_t(count)) ? 1 : 0;
+}
+
+// The Unicode character of a code page 437 byte (the printer's text).
+EMSCRIPTEN_KEEPALIVE unsigned web_cp437(int byte) { return unsigned(machine::cp437_to_unicode(uint8_t(byte))); }
+
+}  // extern "C"
+
+// Arguments from the page go to the program (the adapter letter).
+int main(int argc, char** argv) {
+    machine::MachineConfig config;
+    config.drives[2] = game_directory;
+    config.printers[0].target = machine::PrinterConfig::Target::file;
+    config.printers[0].destination = print_file;
+    web::WebHost host;
+    running_host = &host;
+    std::vector<std::string> arguments{"TANGLOO.EXE"};
+    for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
+    int status = 0;
+    std::string unsaved;
+    {
+        machine::Machine pc(config, host);
+        status = pc.run(shell::program_main, arguments);
+        // The player's loss in the DOS names the player knows (no streams: they would
+        // weigh a quarter of the page).
+        for (const machine::UnsavedFile& file : pc.dos().unsaved_files())
+            unsaved += file.dos_name + " was not saved: " + file.reason + ". ";
+    }
+    running_host = nullptr;
+    web::browser::program_ended(status < 0 ? 1 : status, unsaved);
+    return status;
+}

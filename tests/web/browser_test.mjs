@@ -1,0 +1,303 @@
+// browser_test.mjs: the web build in Debian's Chromium, headless, against the page
+// served on 127.0.0.1, checked against the native headless host running the same
+// keys and clicks.
+// node browser_test.mjs --site DIR --native TANGLOO [--port FIRST]
+// TANGLOO_WEB_FAST=1 leaves out the idle CPU figures (40 s); TANGLOO_WEB_SHOTS=DIR
+// keeps a screenshot of the played game there.
+import { spawn, spawnSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync, copyFileSync, mkdirSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { inflateSync } from 'node:zlib';
+import puppeteer from 'puppeteer-core';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const option = (name, fallback) => {
+  const at = process.argv.indexOf('--' + name);
+  return at > 0 ? process.argv[at + 1] : fallback;
+};
+const site = resolve(option('site', join(here, '../../build/web/site')));
+const native = resolve(option('native', join(here, '../../build/default/tangloo')));
+const firstPort = Number(option('port', '8730'));
+const chromium = option('chromium', '/usr/bin/chromium');
+
+const work = mkdtempSync(join(tmpdir(), 'tangloo-web-'));
+process.on('exit', () => rmSync(work, { recursive: true, force: true }));
+const failures = [];
+const figures = [];
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+function check(condition, what) {
+  console.log((condition ? 'ok   ' : 'FAIL ') + what);
+  if (!condition) failures.push(what);
+}
+
+// --- PNG files of the native host's `shot` ------------------------------------------
+
+function decodePng(bytes) {
+  let at = 8, width = 0, height = 0, type = 0;
+  const data = [];
+  while (at < bytes.length) {
+    const length = bytes.readUInt32BE(at), name = bytes.toString('latin1', at + 4, at + 8);
+    const body = bytes.subarray(at + 8, at + 8 + length);
+    if (name === 'IHDR') { width = body.readUInt32BE(0); height = body.readUInt32BE(4); type = body[9]; }
+    if (name === 'IDAT') data.push(body);
+    at += 12 + length;
+  }
+  const channels = type === 6 ? 4 : 3;
+  const raw = inflateSync(Buffer.concat(data));
+  const stride = width * channels;
+  const rgba = Buffer.alloc(width * height * 4);
+  let previous = Buffer.alloc(stride);
+  for (let y = 0; y < height; ++y) {
+    const filter = raw[y * (stride + 1)];
+    const line = Buffer.from(raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1)));
+    for (let i = 0; i < stride; ++i) {
+      const a = i >= channels ? line[i - channels] : 0, b = previous[i], c = i >= channels ? previous[i - channels] : 0;
+      const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+      const predictor = [0, a, b, (a + b) >> 1, pa <= pb && pa <= pc ? a : pb <= pc ? b : c][filter];
+      line[i] = (line[i] + predictor) & 0xFF;
+    }
+    for (let x = 0; x < width; ++x) {
+      for (let k = 0; k < 3; ++k) rgba[(y * width + x) * 4 + k] = line[x * channels + k];
+      rgba[(y * width + x) * 4 + 3] = 0xFF;
+    }
+    previous = line;
+  }
+  return { width, height, rgba };
+}
+
+// Runs the native headless host on `script` in a fresh game directory holding `files`.
+function runNative(name, script, files = {}) {
+  const root = join(work, 'native-' + name), game = join(root, 'c');
+  mkdirSync(game, { recursive: true });
+  for (const [file, source] of Object.entries(files)) copyFileSync(source, join(game, file));
+  writeFileSync(join(root, 'script.txt'), script);
+  const run = spawnSync(native, ['--dir', 'c', '--headless', '--script', 'script.txt'], { cwd: root, encoding: 'utf8' });
+  if (run.status !== 0) throw new Error(`native run ${name} failed (${run.status}): ${run.stderr}`);
+  return root;
+}
+
+// Pixels that differ between a canvas picture and a shot, outside `masked` cells.
+function differences(canvas, shot, masked = []) {
+  if (canvas.width !== shot.width || canvas.height !== shot.height) return Infinity;
+  let count = 0;
+  for (let y = 0; y < shot.height; ++y)
+    for (let x = 0; x < shot.width; ++x) {
+      if (masked.some(([c0, c1, r]) => x >= c0 * 8 && x < c1 * 8 && y >= r * 16 && y < r * 16 + 16)) continue;
+      const i = (y * shot.width + x) * 4;
+      if (canvas.rgba[i] !== shot.rgba[i] || canvas.rgba[i + 1] !== shot.rgba[i + 1] || canvas.rgba[i + 2] !== shot.rgba[i + 2]) ++count;
+    }
+  return count;
+}
+
+// --- The browser side ------------------------------------------------------------
+
+async function canvasPicture(page) {
+  const { width, height, base64 } = await page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    const bytes = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let text = '';
+    for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+    return { width: canvas.width, height: canvas.height, base64: btoa(text) };
+  });
+  return { width, height, rgba: Buffer.from(base64, 'base64') };
+}
+
+// Waits until the program has painted nothing for `quietMs` (it waits for input).
+async function settle(page, quietMs = 800) {
+  let last = -1, since = Date.now();
+  for (const deadline = Date.now() + 30000; Date.now() < deadline; await sleep(50)) {
+    const paints = await page.evaluate(() => window.tanglooPaints || 0);
+    if (paints !== last) { last = paints; since = Date.now(); }
+    else if (paints > 0 && Date.now() - since >= quietMs) return;
+  }
+  throw new Error('the page never settled');
+}
+
+async function press(page, ...keys) {
+  for (const key of keys) {
+    await page.keyboard.press(key);
+    await sleep(60);
+  }
+  await settle(page);
+}
+
+// A click at the middle of text cell (column, row).
+async function click(page, column, row, button = 'left') {
+  const box = await page.evaluate(() => {
+    const r = document.getElementById('screen').getBoundingClientRect();
+    return { x: r.left, y: r.top, width: r.width, height: r.height };
+  });
+  await page.mouse.click(box.x + (column * 8 + 4) / 640 * box.width, box.y + (row * 16 + 8) / 400 * box.height, { button });
+  await sleep(60);
+}
+
+// CPU seconds of Chromium's renderer processes (user and system) from /proc.
+function rendererCpuSeconds() {
+  const ticks = 100;  // USER_HZ on Linux
+  let total = 0;
+  for (const pid of readdirSync('/proc').filter((n) => /^\d+$/.test(n))) {
+    try {
+      const command = readFileSync(`/proc/${pid}/cmdline`, 'latin1');
+      if (!command.includes('--type=renderer') || !command.includes(work)) continue;
+      const fields = readFileSync(`/proc/${pid}/stat`, 'latin1').split(') ')[1].split(' ');
+      total += (Number(fields[11]) + Number(fields[12])) / ticks;
+    } catch { /* gone meanwhile */ }
+  }
+  return total;
+}
+
+async function idleCpu(label) {
+  const before = rendererCpuSeconds(), started = Date.now();
+  await sleep(20000);
+  const share = (rendererCpuSeconds() - before) / ((Date.now() - started) / 1000);
+  figures.push(`idle CPU on ${label}: ${(share * 100).toFixed(2)} % of a core (renderer process, 20 s)`);
+}
+
+function listTree(directory) {
+  const out = [];
+  for (const name of readdirSync(directory).sort()) {
+    const path = join(directory, name), info = statSync(path);
+    out.push(`${name} ${info.size} ${info.mtimeMs}`);
+    if (info.isDirectory()) out.push(...listTree(path).map((line) => name + '/' + line));
+  }
+  return out;
+}
+
+// --- The checks --------------------------------------------------------------------
+
+async function serve() {
+  for (let port = firstPort; port < firstPort + 10; ++port) {
+    const server = spawn(process.execPath, [join(here, '../../hosts/web/serve.mjs'), site, String(port)], { stdio: ['ignore', 'pipe', 'pipe'] });
+    const address = await new Promise((done) => {
+      server.stdout.on('data', (text) => { const m = /http:\/\/\S+/.exec(String(text)); if (m) done(m[0]); });
+      server.on('exit', () => done(null));
+    });
+    if (address) return { server, address };
+  }
+  throw new Error('no free port to serve the page on');
+}
+
+const samplePicture = join(dirname(native), 'game', 'PICTURES', 'FRACT16.GIF');
+const manual = join(dirname(native), 'game', 'GAMEDOCS.DOC');
+const jigsaw = 'key J\nkey J\nidle\nkey l\nkey l\nidle\ntype MYPHOTO.GIF\nkey Enter\nidle\nkey v\nkey v\nidle\nwait 5\n';
+const quit = 'key Space\nidle\nwait 2\nkey q\nkey q\nidle\nkey y\nidle\n';
+const huecrack = 'key h\nkey h\nidle\nkey p\nkey p\nidle\nclick 28 24\nidle\nclick 68 4\nclick 10 13\nidle\nkey Down\nidle\n';
+
+const siteBefore = listTree(site);
+const first = runNative('first', 'wait 20\nshot title.png\n' + jigsaw + 'shot picture.png\n' + quit,
+                        { 'GAMEDOCS.DOC': manual, 'MYPHOTO.GIF': samplePicture });
+const second = runNative('second', 'wait 20\n' + huecrack + 'shot huecrack.png\n');
+
+const { server, address } = await serve();
+const profile = join(work, 'profile'), downloads = join(work, 'downloads');
+mkdirSync(downloads);
+const browser = await puppeteer.launch({
+  executablePath: chromium, headless: true, userDataDir: profile,
+  args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required', '--mute-audio'],
+});
+try {
+  const page = await browser.newPage();
+  const client = await page.createCDPSession();
+  await client.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  page.on('pageerror', (error) => { console.log('page error: ' + error.message); failures.push('page error'); });
+  await page.setViewport({ width: 1280, height: 1000 });
+
+  const opened = Date.now();
+  await page.goto(address);
+  await page.waitForFunction(() => window.tanglooFirstFrameMs, { timeout: 30000 });
+  figures.push(`start-up to first frame: ${Math.round(await page.evaluate(() => window.tanglooFirstFrameMs))} ms after navigation start (${Date.now() - opened} ms as the test saw it)`);
+  await settle(page);
+  check(differences(await canvasPicture(page), decodePng(readFileSync(join(first, 'title.png')))) === 0,
+        'the title screen on the canvas equals the native headless shot, pixel for pixel');
+  if (!process.env.TANGLOO_WEB_FAST) await idleCpu('the main menu');
+
+  // A picture of the player's own, through the file picker, into the Jigsaw.
+  const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#add-pictures')]);
+  const own = join(work, 'my photo.gif');
+  copyFileSync(samplePicture, own);
+  await chooser.accept([own]);
+  await page.waitForFunction(() => /MYPHOTO\.GIF/.test(document.getElementById('status').textContent), { timeout: 10000 });
+  await page.focus('#screen');
+  await press(page, 'J', 'J');
+  await press(page, 'l', 'l');
+  await page.keyboard.type('MYPHOTO.GIF', { delay: 40 });
+  await press(page, 'Enter');
+  await press(page, 'v', 'v');
+  check(differences(await canvasPicture(page), decodePng(readFileSync(join(first, 'picture.png')))) === 0,
+        'the picture added by the file picker shows in the Jigsaw as the native host shows it');
+
+  // Key to pixels: from the key event to the canvas painted.
+  await press(page, 'Space');
+  const keyToPixels = await page.evaluate(async () => {
+    const before = window.tanglooPaints;
+    const at = performance.now();
+    window.dispatchEvent(new KeyboardEvent('keydown', { code: 'ArrowDown', key: 'ArrowDown', bubbles: true }));
+    while (window.tanglooPaints === before) await new Promise((r) => setTimeout(r, 0));
+    return performance.now() - at;
+  });
+  figures.push(`key to pixels: ${keyToPixels.toFixed(1)} ms from keydown to the canvas painted (plus the next display refresh)`);
+  await settle(page);
+  await press(page, 'ArrowUp');
+
+  // Quitting through the menus writes HISCORES; a reload finds it in IndexedDB.
+  await press(page, 'q', 'q');
+  await page.keyboard.press('y');
+  await page.waitForFunction(() => window.tanglooEnded, { timeout: 20000 });
+  await page.waitForFunction(() => !window.tanglooSyncPending(), { timeout: 20000 });
+  await page.reload();
+  await page.waitForFunction(() => window.tanglooFirstFrameMs, { timeout: 30000 });
+  const kept = await page.evaluate(() => {
+    const read = (path) => { try { return Array.from(Module.FS.readFile(path)); } catch { return null; } };
+    return { scores: read('/tangloo/HISCORES'), picture: read('/tangloo/MYPHOTO.GIF') };
+  });
+  const nativeScores = Array.from(readFileSync(join(first, 'c', 'HISCORES')));
+  check(kept.scores !== null && JSON.stringify(kept.scores) === JSON.stringify(nativeScores),
+        'HISCORES written at quit is there after a reload, as the native host writes it');
+  check(kept.picture !== null && kept.picture.length === statSync(samplePicture).size, 'the added picture is kept across a reload');
+
+  // A game played by keys and by mouse: Huecrack, a new game by a click, a colour
+  // and a place by clicks, the next place by a key.
+  await settle(page);
+  await page.focus('#screen');
+  await press(page, 'h', 'h');
+  await press(page, 'p', 'p');
+  await click(page, 28, 24);
+  // "Generating New Game..." stands still for four seconds.
+  await settle(page, 5000);
+  await click(page, 68, 4);
+  await click(page, 10, 13);
+  await settle(page);
+  await press(page, 'ArrowDown');
+  const played = await canvasPicture(page);
+  if (process.env.TANGLOO_WEB_SHOTS) await page.screenshot({ path: join(process.env.TANGLOO_WEB_SHOTS, 'huecrack.png') });
+  // The colours of a game are drawn at random: all but them as the native host shows it.
+  const colourCells = [[62, 78, 4], [10, 12, 13]];
+  check(differences(played, decodePng(readFileSync(join(second, 'huecrack.png'))), colourCells) === 0,
+        'Huecrack played by keys and clicks shows what the native host shows for the same input');
+  const colours = (column, row) => {
+    const seen = new Set();
+    for (let y = row * 16; y < row * 16 + 16; ++y)
+      for (let x = column * 8; x < column * 8 + 8; ++x) seen.add(played.rgba.readUInt32BE((y * 640 + x) * 4));
+    return [...seen].sort().join();
+  };
+  check(colours(11, 13) === colours(67, 4), 'the clicked place took the clicked colour');
+  if (!process.env.TANGLOO_WEB_FAST) await idleCpu('the Huecrack play screen');
+
+  check(readdirSync(downloads).length === 0, 'nothing was downloaded');
+  check(JSON.stringify(listTree(site)) === JSON.stringify(siteBefore), 'nothing was written into the served folder');
+} finally {
+  await browser.close();
+  server.kill();
+}
+
+const weight = readdirSync(site).reduce((sum, name) => sum + statSync(join(site, name)).size, 0);
+figures.push(`page weight: ${(weight / 1024).toFixed(0)} KiB (${readdirSync(site).map((n) => `${n} ${(statSync(join(site, n)).size / 1024).toFixed(0)}`).join(', ')})`);
+for (const figure of figures) console.log('figure: ' + figure);
+if (failures.length) {
+  console.log(`${failures.length} browser check(s) failed`);
+  process.exit(1);
+}
+console.log('all browser checks passed');
