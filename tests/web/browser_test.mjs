@@ -267,6 +267,7 @@ try {
   await click(page, 28, 24);
   // "Generating New Game..." stands still for four seconds.
   await settle(page, 5000);
+  check(await page.evaluate(() => window.tanglooSoundBlocks > 0), 'the new game\'s tune sounded through Web Audio');
   await click(page, 68, 4);
   await click(page, 10, 13);
   await settle(page);
