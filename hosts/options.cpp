@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "hosts/game_directory.h"
+#include "hosts/settings_file.h"
 #include "pc/system_bios.h"
 
 namespace hosts {
@@ -80,8 +81,14 @@ Host options:
   --reference-clock      headless: every call takes its time and nothing is
                          jumped over, as on a PC that never sleeps (slower;
                          gives the same run as without it)
-  --fullscreen           start in fullscreen (Alt+Enter toggles it)
-  --scale N              scale the window by whole multiples only (N = 1, 2, ...)
+  --settings FILE|none   the settings file (default: settings.ini in
+                         $XDG_CONFIG_HOME/tangloo or ~/.config/tangloo, written
+                         with its explanations on first use; a headless run
+                         reads none unless named); the command line wins
+  --fullscreen, --no-fullscreen
+                         start in fullscreen or not (Alt+Enter toggles it)
+  --scale N|fit          scale the window by whole multiples only (N = 1, 2, ...),
+                         or fit it to the window (the default)
   --aspect 4:3|square    the picture at the monitor's 4:3 (default: every row
                          sharp, only the seams between rows mixed), or in
                          square pixels at whole multiples of the adapter's
@@ -91,7 +98,7 @@ Host options:
 Machine options:
   --machine-adapter hercules|cga|ega|tandy|vga
                          the adapter the BIOS reports (default vga)
-  --no-mouse             no mouse driver installed
+  --no-mouse, --mouse    no mouse driver installed, or one (the default)
   --floppies 1|2         floppy drives A: and B: (default 1)
   --drive X=PATH         map drive A: to E: to a host directory
   --lpt1|--lpt2|--lpt3 file:PATH | command:CMD | off
@@ -102,8 +109,10 @@ Machine options:
 )";
 }
 
-std::optional<std::string> parse_options(int argc, char** argv, Options& options) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+namespace {
+
+// Applies the options of `args` in order; a later one overrides an earlier one.
+std::optional<std::string> apply_arguments(const std::vector<std::string>& args, Options& options) {
     for (size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i];
         // The short forms players try first; as adapter letters they would start the game.
@@ -125,16 +134,23 @@ std::optional<std::string> parse_options(int argc, char** argv, Options& options
         else if (arg == "--reference-clock") options.reference_clock = true;
         else if (arg == "--terminal") options.terminal = true;
         else if (arg == "--fullscreen") options.fullscreen = true;
+        else if (arg == "--no-fullscreen") options.fullscreen = false;
+        else if (arg == "--mouse") options.machine.mouse = true;
         else if (arg == "--no-mouse") options.machine.mouse = false;
-        else if (arg == "--script") {
+        else if (arg == "--settings") {
+            if (!value(options.settings_file) || options.settings_file.empty())
+                return "--settings needs a file, or none";
+        } else if (arg == "--script") {
             if (!value(options.script_path)) return "--script needs a file";
         } else if (arg == "--dir") {
             if (!value(options.game_directory)) return "--dir needs a directory";
             if (options.game_directory.empty()) return "--dir needs a directory, not an empty name";
+            if (auto problem = directory_problem(options.game_directory)) return "game directory " + *problem;
         } else if (arg == "--scale") {
             // No screen holds more than 64 times 640 x 480; the window host fits it to the real one.
-            if (!value(v) || !to_int(v, options.scale) || options.scale < 1 || options.scale > 64)
-                return "--scale needs a whole number from 1 to 64";
+            if (value(v) && v == "fit") options.scale = 0;
+            else if (v.empty() || !to_int(v, options.scale) || options.scale < 1 || options.scale > 64)
+                return "--scale needs a whole number from 1 to 64, or fit";
         } else if (arg == "--aspect") {
             if (!value(v) || (v != "4:3" && v != "square")) return "--aspect needs 4:3 or square";
             options.square_pixels = v == "square";
@@ -176,6 +192,46 @@ std::optional<std::string> parse_options(int argc, char** argv, Options& options
             return "unknown option '" + arg + "' (see --help)";
         }
     }
+    return std::nullopt;
+}
+
+// The settings file the run reads: --settings FILE (none: no file), else the
+// player's, written with its explanations when missing. Headless runs are scripted
+// and read none unless told to, so a player's settings never change a script's run.
+std::optional<std::filesystem::path> settings_file_to_read(const std::vector<std::string>& args, bool& named) {
+    std::optional<std::string> chosen;
+    bool headless = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--settings" && i + 1 < args.size()) chosen = args[++i];
+        else if (args[i] == "--headless") headless = true;
+        else if (args[i] == "--help" || args[i] == "-h" || args[i] == "--version" || args[i] == "-v") return std::nullopt;
+    }
+    named = chosen.has_value();
+    if (chosen) {
+        if (*chosen == "none") return std::nullopt;
+        return std::filesystem::path(*chosen);
+    }
+    if (headless) return std::nullopt;
+    auto file = player_settings_file();
+    if (file) write_settings_template_if_missing(*file);
+    return file;
+}
+
+}  // namespace
+
+std::optional<std::string> parse_options(int argc, char** argv, Options& options) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    bool named = false;
+    if (const auto file = settings_file_to_read(args, named)) {
+        std::error_code ec;
+        if (named || std::filesystem::exists(*file, ec)) {
+            const SettingsRead read = read_settings_file(*file);
+            if (read.error) return *read.error;
+            for (const SettingArgument& setting : read.settings)
+                if (auto error = apply_arguments(setting.arguments, options)) return setting.place + ": " + *error;
+        }
+    }
+    if (auto error = apply_arguments(args, options)) return error;
     if (options.show_help || options.show_version) return std::nullopt;
     if (options.headless && options.script_path.empty()) return "--headless needs --script FILE";
     if (!options.headless && !options.script_path.empty()) return "--script needs --headless (a window takes no script)";

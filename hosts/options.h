@@ -16,6 +16,7 @@ struct Options {
     bool headless = false;
     bool terminal = false;       // play in the terminal the program was started in
     std::string script_path;
+    std::string settings_file;   // --settings: the file read before the command line
     bool reference_clock = false;  // headless: no time jumped over while the program spins
     std::string game_directory;  // drive C:
     bool fullscreen = false;

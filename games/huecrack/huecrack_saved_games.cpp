@@ -2,6 +2,7 @@
 #include "games/huecrack/huecrack_saved_games.h"
 
 #include <array>
+#include <optional>
 
 #include "data/huecrack_texts.h"
 #include "data/messages.h"
@@ -18,29 +19,34 @@ namespace huecrack {
 
 namespace {
 
-// The 130-character path buffer of the chosen file (128 characters and a NUL, with room).
-std::array<char, 130> chosen_path{};
+// The path of the chosen file (128 characters and a NUL, with room); none when the
+// player cancelled or chose nothing.
+using ChosenPath = std::array<char, 130>;
 
-bool choose(const char* mask) {
+std::optional<ChosenPath> choose(const char* mask) {
     std::array<char, ui::file_path_bytes> path{};
-    if (ui::choose_file(mask, path.data()) != ui::FileSelectorResult::ok) return false;
-    return ui::take_chosen_path(path.data(), chosen_path.data());
+    if (ui::choose_file(mask, path.data()) != ui::FileSelectorResult::ok) return std::nullopt;
+    ChosenPath chosen{};
+    if (!ui::take_chosen_path(path.data(), chosen.data())) return std::nullopt;
+    return chosen;
 }
 
 }  // namespace
 
 void save_huecrack_game() {
     ui::state.critical_error_flag = 0;
-    if (!choose("*.*")) return;
+    const auto chosen_path = choose("*.*");
+    if (!chosen_path) return;
     // Nothing is shown either way; a save that fails leaves the file that was there.
     const SavedGame bytes = encode_saved_game(state.game);
-    services::save_whole_file(chosen_path.data(), [&](const services::WriteBytes& write) { return write(bytes); });
+    services::save_whole_file(chosen_path->data(), [&](const services::WriteBytes& write) { return write(bytes); });
 }
 
 void load_huecrack_game() {
     ui::state.critical_error_flag = 0;
-    if (!choose("*.*")) return;
-    const auto handle = pc::dos::open_for_reading(chosen_path.data());
+    const auto chosen_path = choose("*.*");
+    if (!chosen_path) return;
+    const auto handle = pc::dos::open_for_reading(chosen_path->data());
     if (!handle) return;
     if (ui::state.critical_error_flag) {
         pc::dos::close(*handle);

@@ -3,6 +3,7 @@
 // without a word.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -20,6 +21,13 @@ public:
     virtual void speaker_changed(machine::MachineTime when, bool sounding, uint16_t divisor) = 0;
     // Terminal thread: opens or closes the device as asked.
     virtual void service() = 0;
+};
+
+// The speaker where there is nothing to play it on.
+class SilentSound final : public TerminalSound {
+public:
+    void speaker_changed(machine::MachineTime, bool, uint16_t) override {}
+    void service() override {}
 };
 
 // Whether the player sits at another machine (an SSH session).

@@ -12,12 +12,6 @@
 namespace terminal {
 namespace {
 
-class Silence final : public TerminalSound {
-public:
-    void speaker_changed(machine::MachineTime, bool, uint16_t) override {}
-    void service() override {}
-};
-
 class DeviceSound final : public TerminalSound {
 public:
     DeviceSound(std::function<machine::MachineTime()> clock, std::function<void()> wake)
@@ -61,18 +55,18 @@ private:
 }  // namespace
 
 std::unique_ptr<TerminalSound> TerminalSound::open(std::function<machine::MachineTime()> clock, std::function<void()> wake) {
-    if (remote_session()) return std::make_unique<Silence>();
+    if (remote_session()) return std::make_unique<SilentSound>();
     bool started = false, probed = false;
     auto sound = std::make_unique<DeviceSound>(std::move(clock), std::move(wake));
     without_stderr([&] {
         started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         probed = started && sound->probe();
     });
-    if (!started) return std::make_unique<Silence>();
+    if (!started) return std::make_unique<SilentSound>();
     if (!probed) {
         sound.reset();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return std::make_unique<Silence>();
+        return std::make_unique<SilentSound>();
     }
     return std::make_unique<SdlAudio>(std::move(sound));
 }

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -19,15 +20,33 @@ bool is_directory(const char* path) {
 
 bool named(const char* value) { return value && *value; }
 
-DesktopSession this_session() {
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return {named(std::getenv("DISPLAY")), named(wayland), is_directory(std::getenv("XDG_RUNTIME_DIR")),
-            named(wayland) && wayland[0] == '/'};
+// Whether DISPLAY (":N", ":N.S" or "unix:N") names a local X server whose socket exists.
+bool local_x_socket_present(const char* display) {
+    if (!named(display)) return false;
+    std::string_view name(display);
+    if (name.starts_with("unix:")) name.remove_prefix(4);
+    if (!name.starts_with(':')) return false;
+    name.remove_prefix(1);
+    const std::string_view number = name.substr(0, name.find('.'));
+    if (number.empty() || number.find_first_not_of("0123456789") != std::string_view::npos) return false;
+    std::error_code error;
+    return std::filesystem::exists("/tmp/.X11-unix/X" + std::string(number), error);
 }
 
-// Attempts at a display server that was named; between them 50, 100, 150, 200 ms.
+DesktopSession this_session() {
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return {named(display), named(wayland), is_directory(std::getenv("XDG_RUNTIME_DIR")),
+            named(wayland) && wayland[0] == '/', local_x_socket_present(display)};
+}
+
+// Attempts at a display server that was named: about half a second in all; about
+// five seconds for a local X server whose socket is there. Between attempts 50, 100,
+// 150, 200, then 250 ms.
 constexpr int named_server_attempts = 5;
-constexpr auto pause_between_attempts = std::chrono::milliseconds(50);
+constexpr int running_server_attempts = 22;
+constexpr auto pause_step = std::chrono::milliseconds(50);
+constexpr auto longest_pause = std::chrono::milliseconds(250);
 
 }  // namespace
 
@@ -44,7 +63,8 @@ std::vector<DriverAttempt> drivers_to_try(const std::vector<std::string>& built_
         if (driver == "wayland" && !wayland_reachable) continue;
         const bool named_server = (driver == "x11" && session.x_display_named) ||
                                   (driver == "wayland" && session.wayland_display_named);
-        drivers.push_back({driver, named_server ? named_server_attempts : 1});
+        const bool running_server = driver == "x11" && session.x_socket_present;
+        drivers.push_back({driver, running_server ? running_server_attempts : named_server ? named_server_attempts : 1});
     }
     return drivers;
 }
@@ -63,7 +83,7 @@ bool start_video(std::string& why_not) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, driver.c_str());
         for (int attempt = 1; attempt <= attempts; ++attempt) {
             if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
-            if (attempt < attempts) std::this_thread::sleep_for(pause_between_attempts * attempt);
+            if (attempt < attempts) std::this_thread::sleep_for(std::min(pause_step * attempt, longest_pause));
         }
         const std::string error = SDL_GetError();
         why_not += (why_not.empty() ? "no display server answered: " : "; ") +

@@ -19,6 +19,7 @@ struct DesktopSession {
     bool wayland_display_named = false;  // WAYLAND_DISPLAY is set
     bool runtime_dir_usable = false;     // XDG_RUNTIME_DIR names a directory
     bool wayland_path_absolute = false;  // WAYLAND_DISPLAY is a socket path of its own
+    bool x_socket_present = false;       // DISPLAY names a local server whose socket exists
 };
 
 struct DriverAttempt {
@@ -30,7 +31,8 @@ struct DriverAttempt {
 // The drivers to try, in SDL's order: those that show a window, less Wayland where it
 // cannot find its socket (it would only print its own complaint). A display server
 // that was named but refused the connection is asked again: a busy server turns
-// connections away for a moment (EAGAIN) while its queue of new clients is full.
+// connections away for a moment (EAGAIN) while its queue of new clients is full; a
+// local X server whose socket is there is certainly running, so it is asked for longer.
 std::vector<DriverAttempt> drivers_to_try(const std::vector<std::string>& built_in, const DesktopSession& session);
 
 // Starts SDL's video subsystem on a driver that shows a window, or on the player's

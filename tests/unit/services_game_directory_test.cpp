@@ -11,6 +11,7 @@
 
 #include "hosts/game_directory.h"
 #include "hosts/start_up_notes.h"
+#include "tests/support/scoped_environment.h"
 #include "tests/support/scratch_directory.h"
 
 namespace {
@@ -27,23 +28,7 @@ std::string read(const fs::path& path) {
     return text.str();
 }
 
-// Sets an environment variable for the life of the object.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value) setenv(name, value, 1);
-        else unsetenv(name);
-    }
-    ~ScopedEnvironment() {
-        if (old_) setenv(name_, old_->c_str(), 1);
-        else unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using test_support::ScopedEnvironment;
 
 TEST(GameDirectory, WhereThePlayersDirectoryIs) {
     {

@@ -31,6 +31,8 @@ TEST(WindowDisplay, DriversTriedShowAWindowWaylandOnlyWhereItsSocketIsFoundAName
     EXPECT_EQ(window::drivers_to_try(built_in, {false, false, false, false}), (Tries{{"x11", 1}, {"KMSDRM", 1}}));
     // A Wayland socket by its own path, without a runtime directory.
     EXPECT_EQ(window::drivers_to_try(built_in, {false, true, false, true}), (Tries{{"x11", 1}, {"wayland", 5}, {"KMSDRM", 1}}));
+    // A local X server whose socket is there is running: a refusal means it is busy.
+    EXPECT_EQ(window::drivers_to_try(built_in, {true, false, true, false, true}), (Tries{{"x11", 22}, {"wayland", 1}, {"KMSDRM", 1}}));
 }
 
 }  // namespace
