@@ -1,8 +1,9 @@
 // quantise.cpp: colour quantisation and dithering: libimagequant chooses the palette
-// (or a fixed one is given: the adapters' own colours), and serpentine Floyd-Steinberg
-// error diffusion of a chosen strength maps the pixels onto it. libimagequant's own
-// remapping dithers less where the picture is busy; full diffusion everywhere comes
-// closer to the picture as the eye blends it (bench/import_quality.py).
+// (or a fixed one is given: the adapters' own colours), which is then refined for the
+// dithered picture, and serpentine Floyd-Steinberg error diffusion of a chosen
+// strength maps the pixels onto it. libimagequant's own remapping dithers less where
+// the picture is busy; full diffusion everywhere, onto a palette refined for it, comes
+// much closer to the picture as the eye blends it (bench/import_quality.py).
 #include "tools/pictures/quantise.h"
 
 #include <libimagequant.h>
@@ -61,9 +62,54 @@ Palette chosen_palette(const std::vector<uint8_t>& rgba, int colours) {
     return out;
 }
 
+// Per palette entry: the sum of the colours the pixels mapped onto it asked for, and
+// how many pixels.
+using Demand = std::vector<std::array<double, 4>>;
+
+size_t nearest(const float (&wanted)[3], const Palette& palette) {
+    size_t best = 0;
+    float best_distance = 1e30f;
+    for (size_t i = 0; i < palette.size(); ++i) {
+        float d = 0;
+        for (size_t c = 0; c < 3; ++c) d += (wanted[c] - palette[i][c]) * (wanted[c] - palette[i][c]);
+        if (d < best_distance) {
+            best_distance = d;
+            best = i;
+        }
+    }
+    return best;
+}
+
+// Moves each palette entry `share` of the way to what its pixels asked for.
+void move_towards(Palette& palette, const Demand& demand, double share, bool six_bit_palette) {
+    for (size_t i = 0; i < palette.size(); ++i) {
+        if (demand[i][3] == 0) continue;
+        for (size_t c = 0; c < 3; ++c) {
+            const double target = palette[i][c] + share * (demand[i][c] / demand[i][3] - palette[i][c]);
+            palette[i][c] = six_bit_palette ? six_bit(target) : uint8_t(std::lround(std::clamp(target, 0.0, 255.0)));
+        }
+    }
+}
+
+// Lloyd's rounds in sRGB: each entry moves to the mean of the pixels nearest to it.
+void refine_undithered(const std::vector<uint8_t>& rgba, Palette& palette, bool six_bit_palette) {
+    constexpr int rounds = 2;
+    for (int round = 0; round < rounds; ++round) {
+        Demand demand(palette.size(), {0, 0, 0, 0});
+        for (size_t p = 0; p < rgba.size(); p += 4) {
+            const float colour[3] = {float(rgba[p]), float(rgba[p + 1]), float(rgba[p + 2])};
+            auto& d = demand[nearest(colour, palette)];
+            for (size_t c = 0; c < 3; ++c) d[c] += colour[c];
+            d[3] += 1;
+        }
+        move_towards(palette, demand, 1.0, six_bit_palette);
+    }
+}
+
 // Floyd-Steinberg error diffusion in serpentine order onto `palette`, `strength` of
-// each pixel's error passed on to its neighbours.
-void diffuse(const std::vector<uint8_t>& rgba, const Palette& palette, double strength, std::vector<uint8_t>& pixels) {
+// each pixel's error passed on to its neighbours; what each entry was asked for.
+Demand diffuse(const std::vector<uint8_t>& rgba, const Palette& palette, double strength, std::vector<uint8_t>& pixels) {
+    Demand demand(palette.size(), {0, 0, 0, 0});
     // Two rows of carried error, with a pixel of margin at each end.
     std::vector<float> here(size_t(width + 2) * 3, 0), below(size_t(width + 2) * 3, 0);
     const auto weight = float(std::clamp(strength, 0.0, 1.0));
@@ -76,18 +122,11 @@ void diffuse(const std::vector<uint8_t>& rgba, const Palette& palette, double st
             float wanted[3];
             for (size_t c = 0; c < 3; ++c)
                 wanted[c] = std::clamp(float(rgba[at * 4 + c]) + here[size_t(x + 1) * 3 + c], 0.0f, 255.0f);
-            size_t best = 0;
-            float best_distance = 1e30f;
-            for (size_t i = 0; i < palette.size(); ++i) {
-                float d = 0;
-                for (size_t c = 0; c < 3; ++c) d += (wanted[c] - palette[i][c]) * (wanted[c] - palette[i][c]);
-                if (d < best_distance) {
-                    best_distance = d;
-                    best = i;
-                }
-            }
+            const size_t best = nearest(wanted, palette);
             pixels[at] = uint8_t(best);
+            demand[best][3] += 1;
             for (size_t c = 0; c < 3; ++c) {
+                demand[best][c] += wanted[c];
                 const float error = (wanted[c] - palette[best][c]) * weight;
                 here[size_t(x + 1 + ahead) * 3 + c] += error * 7 / 16;
                 below[size_t(x + 1 - ahead) * 3 + c] += error * 3 / 16;
@@ -98,6 +137,19 @@ void diffuse(const std::vector<uint8_t>& rgba, const Palette& palette, double st
         std::swap(here, below);
         std::fill(below.begin(), below.end(), 0.0f);
     }
+    return demand;
+}
+
+// Rounds in which each entry moves a quarter of the way to what the pixels dithered
+// onto it asked for (their colour plus the error they carried): the palette spreads
+// to where dithering needs colours. Moving all the way overshoots and the palette
+// falls apart; a quarter, twice, took the blurred error down by a fifth.
+void refine_dithered(const std::vector<uint8_t>& rgba, Palette& palette, double strength, bool six_bit_palette,
+                     std::vector<uint8_t>& pixels) {
+    constexpr int rounds = 2;
+    constexpr double share = 0.25;
+    for (int round = 0; round < rounds; ++round)
+        move_towards(palette, diffuse(rgba, palette, strength, pixels), share, six_bit_palette);
 }
 
 }  // namespace
@@ -109,10 +161,14 @@ std::optional<Indexed> quantise_rgba(const std::vector<uint8_t>& rgba, const Qua
     Indexed out;
     out.palette = fixed ? options.fixed_palette : chosen_palette(rgba, int(entries));
     if (out.palette.empty()) return std::nullopt;
-    // Dithered against the colours the VGA DAC will really show.
-    if (!fixed && options.six_bit_palette)
-        for (auto& colour : out.palette)
-            for (uint8_t& c : colour) c = six_bit(c);
+    if (!fixed) {
+        // Dithered against the colours the VGA DAC will really show.
+        if (options.six_bit_palette)
+            for (auto& colour : out.palette)
+                for (uint8_t& c : colour) c = six_bit(c);
+        refine_undithered(rgba, out.palette, options.six_bit_palette);
+        refine_dithered(rgba, out.palette, options.dithering, options.six_bit_palette, out.pixels);
+    }
     diffuse(rgba, out.palette, options.dithering, out.pixels);
     // A picture of few colours still gets as many palette entries as were asked for.
     out.palette.resize(std::max(entries, out.palette.size()), {0, 0, 0});
