@@ -95,6 +95,15 @@ Host options:
                          own resolution (with --scale N: at most N times)
   -h, --help, -v, --version
 
+Window keys (the program never sees them):
+  Alt+Enter              fullscreen on and off
+  F11                    pause and resume (the game's clock stops)
+  Shift+F11              mute and unmute
+  F12                    screenshot (PNG) into ~/Pictures/Tangloo (or the
+                         desktop's pictures directory)
+  Shift+F12              start and stop recording the sound (WAV) into
+                         ~/Music/Tangloo (or the desktop's music directory)
+
 Machine options:
   --machine-adapter hercules|cga|ega|tandy|vga
                          the adapter the BIOS reports (default vga)
