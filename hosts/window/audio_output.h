@@ -33,6 +33,9 @@ public:
     // Any thread: the sound card plays silence while muted; the speaker runs on.
     void set_muted(bool muted) { muted_ = muted; }
     bool muted() const { return muted_.load(); }
+    // Silence while the window is away (apart from the player's own mute).
+    void set_muted_while_away(bool muted) { muted_while_away_ = muted; }
+    void set_volume(int percent) { volume_percent_ = percent; }
 
     // Program thread.
     void speaker_changed(machine::MachineTime when, bool sounding, uint16_t divisor);
@@ -45,6 +48,8 @@ private:
     std::function<machine::MachineTime()> clock_;
     std::function<void(Need)> ask_window_;
     std::atomic<bool> muted_{false};
+    std::atomic<bool> muted_while_away_{false};
+    std::atomic<int> volume_percent_{100};
     SDL_AudioDeviceID device_ = 0;  // window thread only
     bool available_ = false;        // window thread only
 

@@ -60,6 +60,12 @@ public:
         : view_(view), host_(host), audio_(audio), wake_event_(wake_event), mouse_(mouse), drops_(drops),
           refresh_period_(std::chrono::duration_cast<Clock::duration>(view.refresh_period())) {}
 
+    void when_away(bool pause, bool mute) {
+        pause_when_away_ = pause;
+        mute_when_away_ = mute;
+    }
+    // The title bar says what the host is doing to the game.
+    void show_state();
     // Runs until the program thread reports its end.
     void run(const std::atomic<bool>& program_done);
 
@@ -67,7 +73,7 @@ private:
     void handle(const SDL_Event& event);
     void key_down(const SDL_KeyboardEvent& key);
     void perform(Hotkey hotkey);
-    void show_state();
+    void away(bool away);
     void take_screenshot();
     void toggle_recording();
     void finish_recording();
@@ -112,6 +118,9 @@ private:
     std::optional<Clock::time_point> close_by_;
     std::optional<Clock::time_point> stop_by_;
     std::string recording_file_;
+    bool pause_when_away_ = false;
+    bool mute_when_away_ = false;
+    bool paused_while_away_ = false;  // the pause is the lost focus's, not the player's
 };
 
 void EventLoop::run(const std::atomic<bool>& program_done) {
@@ -227,6 +236,9 @@ void EventLoop::handle(const SDL_Event& event) {
                 // Keys released elsewhere never come back as key-ups.
                 update_shift_flags(0);
                 if (buttons_ != 0) host_.push_input(machine::Buttons{buttons_ = 0});
+                away(true);
+            } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                away(false);
             }
             break;
         default: break;
@@ -284,6 +296,20 @@ void EventLoop::perform(Hotkey hotkey) {
         case Hotkey::screenshot: take_screenshot(); break;
         case Hotkey::recording: toggle_recording(); break;
     }
+}
+
+// While another window has the keyboard the game may pause or fall silent, as set.
+void EventLoop::away(bool away) {
+    if (mute_when_away_) audio_.set_muted_while_away(away);
+    if (!pause_when_away_) return;
+    if (away && !host_.paused()) {
+        host_.set_paused(true);
+        paused_while_away_ = true;
+    } else if (!away && paused_while_away_) {
+        host_.set_paused(false);
+        paused_while_away_ = false;
+    }
+    show_state();
 }
 
 // The title bar says what the host is doing to the game.
@@ -439,6 +465,10 @@ int run_program(const hosts::Options& options, machine::ProgramEntry entry, Wind
     });
     PhotoDrops drops(*options.machine.drives[2]);
     EventLoop loop(view, host, audio, wake_event, options.machine.mouse, drops);
+    loop.when_away(options.pause_when_unfocused, options.mute_when_unfocused);
+    audio.set_volume(options.volume);
+    audio.set_muted(options.muted);
+    loop.show_state();
     loop.run(program_done);
     program.join();
     hosts::report_unsaved(unsaved, std::cerr);
