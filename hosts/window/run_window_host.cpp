@@ -498,6 +498,7 @@ std::optional<int> run_window_host(const hosts::Options& options, machine::Progr
             [wake_event] { push_wake(wake_event, Wake::frame_ready); },
             [&audio](machine::MachineTime when, bool sounding, uint16_t divisor) { audio.speaker_changed(when, sounding, divisor); },
             [wake_event] { push_wake(wake_event, Wake::program_ending); });
+        host->set_phosphor(options.phosphor);
         WindowView view;
         std::string error;
         // The window opens where it was last left, unless a setting or the command line
