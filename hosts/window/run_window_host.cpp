@@ -323,11 +323,15 @@ void EventLoop::show_state() {
 }
 
 void EventLoop::take_screenshot() {
-    if (update_waiting_) show_update();  // the newest picture
+    if (update_waiting_ || frame_.width == 0) show_update();  // the newest picture
+    if (frame_.width == 0) {
+        std::cerr << "tangloo: no screenshot: nothing is on the screen yet\n";
+        return;
+    }
     const auto directory = ready_directory(hosts::CaptureKind::screenshot, "screenshot");
     if (!directory) return;
     const auto file = hosts::new_capture_file(*directory, hosts::CaptureKind::screenshot, std::time(nullptr));
-    if (frame_.width == 0 || !headless::write_png(file.string(), frame_))
+    if (!headless::write_png(file.string(), frame_))
         std::cerr << "tangloo: cannot write the screenshot " << file.string() << "\n";
     else
         std::cerr << "tangloo: screenshot saved as " << file.string() << "\n";
