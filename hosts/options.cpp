@@ -94,7 +94,21 @@ Host options:
                          sharp, only the seams between rows mixed), or in
                          square pixels at whole multiples of the adapter's
                          own resolution (with --scale N: at most N times)
+  --volume N             the sound's level, 0 to 100 percent (default 100)
+  --mute, --no-mute      start muted, or not (Shift+F11 toggles it)
+  --pause-when-unfocused, --mute-when-unfocused (each also --no-...)
+                         window: pause the game, or mute it, while another
+                         window has the keyboard
   -h, --help, -v, --version
+
+Window keys (the program never sees them):
+  Alt+Enter              fullscreen on and off
+  F11                    pause and resume (the game's clock stops)
+  Shift+F11              mute and unmute
+  F12                    screenshot (PNG) into ~/Pictures/Tangloo (or the
+                         desktop's pictures directory)
+  Shift+F12              start and stop recording the sound (WAV) into
+                         ~/Music/Tangloo (or the desktop's music directory)
 
 Machine options:
   --machine-adapter hercules|cga|ega|tandy|vga
@@ -137,6 +151,16 @@ std::optional<std::string> apply_arguments(const std::vector<std::string>& args,
         else if (arg == "--fullscreen") options.fullscreen = true;
         else if (arg == "--no-fullscreen") options.fullscreen = false;
         else if (arg == "--mouse") options.machine.mouse = true;
+        else if (arg == "--mute") options.muted = true;
+        else if (arg == "--no-mute") options.muted = false;
+        else if (arg == "--pause-when-unfocused") options.pause_when_unfocused = true;
+        else if (arg == "--no-pause-when-unfocused") options.pause_when_unfocused = false;
+        else if (arg == "--mute-when-unfocused") options.mute_when_unfocused = true;
+        else if (arg == "--no-mute-when-unfocused") options.mute_when_unfocused = false;
+        else if (arg == "--volume") {
+            if (!value(v) || !to_int(v, options.volume) || options.volume < 0 || options.volume > 100)
+                return "--volume needs a whole number from 0 to 100";
+        }
         else if (arg == "--no-mouse") options.machine.mouse = false;
         else if (arg == "--settings") {
             if (!value(options.settings_file) || options.settings_file.empty())

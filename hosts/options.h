@@ -22,6 +22,10 @@ struct Options {
     bool fullscreen = false;
     int scale = 0;               // 0: fit the window; N: whole multiples only
     bool square_pixels = false;  // the adapter's own pixels at whole multiples, not 4:3
+    int volume = 100;            // percent of the speaker's full level
+    bool muted = false;
+    bool pause_when_unfocused = false;  // window: while another window has the keyboard
+    bool mute_when_unfocused = false;
     bool show_help = false;
     bool show_version = false;
     // Things the player should know before the run starts (said on standard error).

@@ -27,7 +27,7 @@ struct Setting {
 };
 
 // Every setting, in the template's order. Each is also an option of the command line.
-constexpr std::array<Setting, 11> settings{{
+constexpr std::array<Setting, 15> settings{{
     {"window", "scale", "scale", Kind::value,
      "Whole multiples only, 1 to 64 (a scale the screen cannot hold becomes the largest\n"
      "that fits), or fit: the picture fills the window, whatever its size.",
@@ -38,6 +38,12 @@ constexpr std::array<Setting, 11> settings{{
      "aspect = 4:3"},
     {"window", "fullscreen", "fullscreen", Kind::switch_, "Start in fullscreen (yes or no); Alt+Enter toggles it.",
      "fullscreen = no"},
+    {"window", "pause-when-unfocused", "pause-when-unfocused", Kind::switch_,
+     "Pause the game while another window has the keyboard (yes or no).", "pause-when-unfocused = no"},
+    {"window", "mute-when-unfocused", "mute-when-unfocused", Kind::switch_,
+     "Mute the game while another window has the keyboard (yes or no).", "mute-when-unfocused = no"},
+    {"sound", "volume", "volume", Kind::value, "The sound's level, 0 to 100 percent.", "volume = 100"},
+    {"sound", "mute", "mute", Kind::switch_, "Start muted (yes or no); Shift+F11 toggles it.", "mute = no"},
     {"game", "dir", "dir", Kind::value,
      "The game directory: drive C:, where the high scores, the manual and the pictures\n"
      "are (an existing directory; default: $XDG_DATA_HOME/tangloo).",
@@ -100,7 +106,7 @@ SettingsRead read_settings_file(const fs::path& file) {
             bool known = false;
             for (const Setting& setting : settings) known = known || setting.section == section;
             if (!known) {
-                read.error = place + ": unknown section [" + section + "] (window, game, machine and printers are known)";
+                read.error = place + ": unknown section [" + section + "] (window, sound, game, machine and printers are known)";
                 return read;
             }
             continue;

@@ -1,6 +1,8 @@
 // audio_output.cpp: SDL audio device, pull callback, latency and idle handling.
 #include "hosts/window/audio_output.h"
 
+#include <algorithm>
+
 namespace window {
 namespace {
 
@@ -113,6 +115,9 @@ void AudioOutput::fill(int16_t* out, size_t count) {
             samples_since_start_ = 0;
         }
         wave_->render(next, out, count);
+        if (muted_ || muted_while_away_) std::fill(out, out + count, int16_t(0));
+        else if (const int volume = volume_percent_; volume < 100)
+            for (size_t i = 0; i < count; ++i) out[i] = int16_t(out[i] * volume / 100);
         samples_since_start_ += count;
         quiet_samples_ = wave_->quiet() ? quiet_samples_ + count : 0;
         if (quiet_samples_ >= quiet_seconds_before_stop * rate && !quiet_reported_) report = quiet_reported_ = true;

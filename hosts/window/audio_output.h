@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -29,6 +30,13 @@ public:
     void start();
     void stop_if_quiet();
 
+    // Any thread: the sound card plays silence while muted; the speaker runs on.
+    void set_muted(bool muted) { muted_ = muted; }
+    bool muted() const { return muted_.load(); }
+    // Silence while the window is away (apart from the player's own mute).
+    void set_muted_while_away(bool muted) { muted_while_away_ = muted; }
+    void set_volume(int percent) { volume_percent_ = percent; }
+
     // Program thread.
     void speaker_changed(machine::MachineTime when, bool sounding, uint16_t divisor);
 
@@ -39,6 +47,9 @@ private:
 
     std::function<machine::MachineTime()> clock_;
     std::function<void(Need)> ask_window_;
+    std::atomic<bool> muted_{false};
+    std::atomic<bool> muted_while_away_{false};
+    std::atomic<int> volume_percent_{100};
     SDL_AudioDeviceID device_ = 0;  // window thread only
     bool available_ = false;        // window thread only
 

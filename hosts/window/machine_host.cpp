@@ -19,7 +19,8 @@ WindowHost::WindowHost(std::function<void()> wake_window, std::function<void(mac
       program_ending_(std::move(program_ending)) {}
 
 machine::MachineTime WindowHost::now() {
-    const uint64_t elapsed_ns = uint64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start_).count());
+    const uint64_t elapsed_ns =
+        uint64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start_).count() - paused_ns_.load());
     // Whole seconds and the rest apart, so the products stay far inside 64 bits.
     return elapsed_ns / nanoseconds_per_second * machine::pit_hz +
            elapsed_ns % nanoseconds_per_second * machine::pit_hz / nanoseconds_per_second + time_skipped_.load();
@@ -32,12 +33,17 @@ WindowHost::Clock::time_point WindowHost::real_time_of(machine::MachineTime t) c
     // nanosecond before it (which would cost a second wake-up).
     const uint64_t ns = t / machine::pit_hz * nanoseconds_per_second +
                         (t % machine::pit_hz * nanoseconds_per_second + machine::pit_hz - 1) / machine::pit_hz;
-    return start_ + std::chrono::nanoseconds(int64_t(ns));
+    return start_ + std::chrono::nanoseconds(int64_t(ns) + paused_ns_.load());
 }
 
 // Real time passes by itself: the program sleeps until input or the next tick.
 void WindowHost::sleep(machine::SleepReason, machine::MachineTime, machine::MachineTime next_tick) {
     std::unique_lock lock(input_mutex_);
+    if (paused_) {
+        const auto from = Clock::now();
+        input_arrived_.wait(lock, [this] { return !paused_.load() || stopping_.load() || time_runs_free_.load(); });
+        paused_ns_ += std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - from).count();
+    }
     input_arrived_.wait_until(lock, real_time_of(next_tick),
                               [this] { return !input_.empty() || stopping_.load() || time_runs_free_.load(); });
     if (stopping_) throw machine::HostStop{};
@@ -190,7 +196,41 @@ bool WindowHost::take_update(machine::Frame& frame, FrameUpdate& update) {
 }
 
 void WindowHost::speaker_changed(machine::MachineTime when, bool sounding, uint16_t divisor) {
+    {
+        std::lock_guard lock(record_mutex_);
+        speaker_now_ = {when, sounding, divisor};
+        if (recording_) recorded_.push_back(speaker_now_);
+    }
     if (speaker_) speaker_(when, sounding, divisor);
+}
+
+void WindowHost::set_paused(bool paused) {
+    {
+        std::lock_guard lock(input_mutex_);
+        paused_ = paused;
+    }
+    input_arrived_.notify_one();
+}
+
+void WindowHost::start_recording() {
+    std::lock_guard lock(record_mutex_);
+    recording_ = true;
+    recording_from_ = speaker_now_;
+    recording_from_.when = now();
+    recorded_.clear();
+}
+
+bool WindowHost::recording() {
+    std::lock_guard lock(record_mutex_);
+    return recording_;
+}
+
+std::optional<std::vector<int16_t>> WindowHost::stop_recording(uint32_t rate) {
+    std::lock_guard lock(record_mutex_);
+    if (!recording_) return std::nullopt;
+    recording_ = false;
+    const machine::MachineTime end = std::max(now(), recording_from_.when);
+    return machine::render_speaker(recording_from_, recorded_, recording_from_.when, end, rate);
 }
 
 }  // namespace window

@@ -16,6 +16,7 @@
 #include "machine/display/frame.h"
 #include "machine/display/frame_keeper.h"
 #include "machine/host.h"
+#include "machine/speaker_wave.h"
 
 namespace window {
 
@@ -59,6 +60,16 @@ public:
     // machine's clock moving on to the time waited for.
     void let_time_run_free();
 
+    // While paused the program's clock stands still: its next wait lasts until the
+    // window resumes it, and that time never reaches the machine's clock.
+    void set_paused(bool paused);
+    bool paused() const { return paused_.load(); }
+    // A recording of the speaker from now on; stop_recording renders it at `rate`
+    // (nothing when none was running).
+    void start_recording();
+    std::optional<std::vector<int16_t>> stop_recording(uint32_t rate);
+    bool recording();
+
     // The real time at which the machine's clock first reads `t`.
     Clock::time_point real_time_of(machine::MachineTime t) const;
 
@@ -69,6 +80,14 @@ private:
     std::function<void()> program_ending_;
     std::atomic<bool> time_runs_free_{false};
     std::atomic<machine::MachineTime> time_skipped_{0};  // machine time that passed in no real time
+    std::atomic<bool> paused_{false};
+    std::atomic<int64_t> paused_ns_{0};  // real time the program spent paused, not on its clock
+
+    std::mutex record_mutex_;  // the recording, shared by the program and window threads
+    machine::SpeakerChange speaker_now_;
+    bool recording_ = false;
+    machine::SpeakerChange recording_from_;
+    std::vector<machine::SpeakerChange> recorded_;
 
     std::mutex input_mutex_;
     std::condition_variable input_arrived_;

@@ -6,11 +6,16 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <thread>
 
+#include "hosts/capture_files.h"
+#include "hosts/headless/image_files.h"
 #include "hosts/window/audio_output.h"
+#include "hosts/window/hotkeys.h"
 #include "hosts/window/key_translation.h"
 #include "hosts/window/machine_host.h"
 #include "hosts/window/photo_drops.h"
@@ -32,6 +37,20 @@ constexpr auto stop_grace = std::chrono::seconds(1);
 constexpr auto text_wait = std::chrono::milliseconds(20);
 // A text arriving this soon after its key was sent without it is dropped.
 constexpr auto late_text_wait = std::chrono::milliseconds(500);
+// Sound recordings: as the headless host's.
+constexpr uint32_t recording_rate = 44100;
+
+// The directory for captures of `kind`, made if need be; nothing (and a word on
+// standard error) when there is none to be had.
+std::optional<std::filesystem::path> ready_directory(hosts::CaptureKind kind, const char* what) {
+    const auto directory = hosts::capture_directory(kind);
+    std::error_code ec;
+    if (directory) std::filesystem::create_directories(*directory, ec);
+    if (directory && !ec) return directory;
+    std::cerr << "tangloo: no " << what << ": "
+              << (directory ? "cannot make " + directory->string() : std::string("no home directory")) << "\n";
+    return std::nullopt;
+}
 
 enum class Wake : Sint32 { frame_ready, program_ending, program_ended, audio_needed, audio_quiet };
 
@@ -41,12 +60,23 @@ public:
         : view_(view), host_(host), audio_(audio), wake_event_(wake_event), mouse_(mouse), drops_(drops),
           refresh_period_(std::chrono::duration_cast<Clock::duration>(view.refresh_period())) {}
 
+    void when_away(bool pause, bool mute) {
+        pause_when_away_ = pause;
+        mute_when_away_ = mute;
+    }
+    // The title bar says what the host is doing to the game.
+    void show_state();
     // Runs until the program thread reports its end.
     void run(const std::atomic<bool>& program_done);
 
 private:
     void handle(const SDL_Event& event);
     void key_down(const SDL_KeyboardEvent& key);
+    void perform(Hotkey hotkey);
+    void away(bool away);
+    void take_screenshot();
+    void toggle_recording();
+    void finish_recording();
     void text_input(const SDL_TextInputEvent& text);
     void send_pending_key();
     void update_shift_flags(Uint16 modifiers);
@@ -87,6 +117,10 @@ private:
 
     std::optional<Clock::time_point> close_by_;
     std::optional<Clock::time_point> stop_by_;
+    std::string recording_file_;
+    bool pause_when_away_ = false;
+    bool mute_when_away_ = false;
+    bool paused_while_away_ = false;  // the pause is the lost focus's, not the player's
 };
 
 void EventLoop::run(const std::atomic<bool>& program_done) {
@@ -110,6 +144,7 @@ void EventLoop::run(const std::atomic<bool>& program_done) {
         on_deadlines(Clock::now());
         if (program_done) ended_ = true;
     }
+    finish_recording();  // a recording still running is kept
 }
 
 std::optional<Clock::time_point> EventLoop::next_deadline() const {
@@ -180,7 +215,7 @@ void EventLoop::handle(const SDL_Event& event) {
             if (event.button.button == SDL_BUTTON_LEFT) bit = 0x01;
             else if (event.button.button == SDL_BUTTON_RIGHT) bit = 0x02;
             else if (event.button.button == SDL_BUTTON_MIDDLE) bit = 0x04;
-            if (bit == 0) break;
+            if (bit == 0 || host_.paused()) break;
             pointer_moved(event.button.x, event.button.y);
             buttons_ = event.type == SDL_MOUSEBUTTONDOWN ? uint8_t(buttons_ | bit) : uint8_t(buttons_ & ~bit);
             host_.push_input(machine::Buttons{buttons_});
@@ -201,6 +236,9 @@ void EventLoop::handle(const SDL_Event& event) {
                 // Keys released elsewhere never come back as key-ups.
                 update_shift_flags(0);
                 if (buttons_ != 0) host_.push_input(machine::Buttons{buttons_ = 0});
+                away(true);
+            } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                away(false);
             }
             break;
         default: break;
@@ -219,10 +257,11 @@ void EventLoop::key_down(const SDL_KeyboardEvent& key) {
     const Uint16 modifiers = key.keysym.mod;
     update_shift_flags(modifiers);
     const SDL_Scancode scancode = key.keysym.scancode;
-    if ((scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER) && (modifiers & KMOD_ALT)) {
-        if (!key.repeat) view_.toggle_fullscreen();
+    if (const auto hotkey = hotkey_of(scancode, modifiers)) {
+        if (!key.repeat) perform(*hotkey);
         return;
     }
+    if (host_.paused()) return;  // a paused game takes no keys
     const auto stroke = stroke_of(scancode, modifiers);
     if (!stroke) return;
     // Right Alt is AltGr on many layouts: if the key then types a character it is
@@ -243,7 +282,83 @@ void EventLoop::key_down(const SDL_KeyboardEvent& key) {
     if (modifiers & (KMOD_ALT | KMOD_CTRL)) late_text_until_ = Clock::now() + text_wait;
 }
 
+void EventLoop::perform(Hotkey hotkey) {
+    switch (hotkey) {
+        case Hotkey::fullscreen: view_.toggle_fullscreen(); break;
+        case Hotkey::pause:
+            host_.set_paused(!host_.paused());
+            show_state();
+            break;
+        case Hotkey::mute:
+            audio_.set_muted(!audio_.muted());
+            show_state();
+            break;
+        case Hotkey::screenshot: take_screenshot(); break;
+        case Hotkey::recording: toggle_recording(); break;
+    }
+}
+
+// While another window has the keyboard the game may pause or fall silent, as set.
+void EventLoop::away(bool away) {
+    if (mute_when_away_) audio_.set_muted_while_away(away);
+    if (!pause_when_away_) return;
+    if (away && !host_.paused()) {
+        host_.set_paused(true);
+        paused_while_away_ = true;
+    } else if (!away && paused_while_away_) {
+        host_.set_paused(false);
+        paused_while_away_ = false;
+    }
+    show_state();
+}
+
+// The title bar says what the host is doing to the game.
+void EventLoop::show_state() {
+    std::string state;
+    const auto add = [&state](const char* what) { state += (state.empty() ? "" : ", ") + std::string(what); };
+    if (host_.paused()) add("paused (F11 resumes)");
+    if (audio_.muted()) add("muted");
+    if (!recording_file_.empty()) add("recording sound");
+    view_.set_title(state);
+}
+
+void EventLoop::take_screenshot() {
+    if (update_waiting_) show_update();  // the newest picture
+    const auto directory = ready_directory(hosts::CaptureKind::screenshot, "screenshot");
+    if (!directory) return;
+    const auto file = hosts::new_capture_file(*directory, hosts::CaptureKind::screenshot, std::time(nullptr));
+    if (frame_.width == 0 || !headless::write_png(file.string(), frame_))
+        std::cerr << "tangloo: cannot write the screenshot " << file.string() << "\n";
+    else
+        std::cerr << "tangloo: screenshot saved as " << file.string() << "\n";
+}
+
+void EventLoop::toggle_recording() {
+    if (!recording_file_.empty()) {
+        finish_recording();
+        show_state();
+        return;
+    }
+    const auto directory = ready_directory(hosts::CaptureKind::recording, "sound recording");
+    if (!directory) return;
+    recording_file_ = hosts::new_capture_file(*directory, hosts::CaptureKind::recording, std::time(nullptr)).string();
+    host_.start_recording();
+    std::cerr << "tangloo: recording sound into " << recording_file_ << " (Shift+F12 stops)\n";
+    show_state();
+}
+
+void EventLoop::finish_recording() {
+    if (recording_file_.empty()) return;
+    const auto samples = host_.stop_recording(recording_rate);
+    if (samples && headless::write_wav(recording_file_, *samples, recording_rate))
+        std::cerr << "tangloo: sound recording saved as " << recording_file_ << "\n";
+    else
+        std::cerr << "tangloo: cannot write the sound recording " << recording_file_ << "\n";
+    recording_file_.clear();
+}
+
 void EventLoop::text_input(const SDL_TextInputEvent& text) {
+    if (host_.paused()) return;
     const auto character = cp437_of_text(text.text);
     if (pending_key_) {
         machine::KeyStroke stroke = *pending_key_;
@@ -350,6 +465,10 @@ int run_program(const hosts::Options& options, machine::ProgramEntry entry, Wind
     });
     PhotoDrops drops(*options.machine.drives[2]);
     EventLoop loop(view, host, audio, wake_event, options.machine.mouse, drops);
+    loop.when_away(options.pause_when_unfocused, options.mute_when_unfocused);
+    audio.set_volume(options.volume);
+    audio.set_muted(options.muted);
+    loop.show_state();
     loop.run(program_done);
     program.join();
     hosts::report_unsaved(unsaved, std::cerr);

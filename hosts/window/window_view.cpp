@@ -182,4 +182,10 @@ machine::PointerAt WindowView::pointer_at(int window_x, int window_y, bool& insi
     return {uint16_t(fx), uint16_t(fy)};
 }
 
+void WindowView::set_title(const std::string& state) {
+    if (!window_) return;
+    const std::string title = state.empty() ? "Tangloo" : "Tangloo - " + state;
+    SDL_SetWindowTitle(window_, title.c_str());
+}
+
 }  // namespace window

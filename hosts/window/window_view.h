@@ -36,6 +36,8 @@ public:
     // Shows the window's pixels again as they are (the display server lost them).
     void expose();
     void toggle_fullscreen();
+    // The title bar: "Tangloo", with what the host is doing ("paused", "muted") after it.
+    void set_title(const std::string& state);
     // How long the display takes for one refresh.
     std::chrono::nanoseconds refresh_period() const;
 

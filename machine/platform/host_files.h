@@ -20,9 +20,16 @@ class HostFile {
 public:
     HostFile() = default;
     explicit HostFile(intptr_t native) : native_(native) {}
-    ~HostFile();
+    ~HostFile() { close(); }
     HostFile(HostFile&& other) noexcept : native_(other.native_) { other.native_ = -1; }
-    HostFile& operator=(HostFile&& other) noexcept;
+    HostFile& operator=(HostFile&& other) noexcept {
+        if (this != &other) {
+            close();
+            native_ = other.native_;
+            other.native_ = -1;
+        }
+        return *this;
+    }
     HostFile(const HostFile&) = delete;
     HostFile& operator=(const HostFile&) = delete;
 

@@ -21,17 +21,6 @@ bool plain_name(const std::string& name) {
 
 }  // namespace
 
-HostFile::~HostFile() { close(); }
-
-HostFile& HostFile::operator=(HostFile&& other) noexcept {
-    if (this != &other) {
-        close();
-        native_ = other.native_;
-        other.native_ = -1;
-    }
-    return *this;
-}
-
 size_t HostFile::read(std::span<uint8_t> buffer) {
     if (!is_open()) return 0;
     size_t got = 0;

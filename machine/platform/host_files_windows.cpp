@@ -89,17 +89,6 @@ bool is_plain_directory(HANDLE h) {
 
 }  // namespace
 
-HostFile::~HostFile() { close(); }
-
-HostFile& HostFile::operator=(HostFile&& other) noexcept {
-    if (this != &other) {
-        close();
-        native_ = other.native_;
-        other.native_ = -1;
-    }
-    return *this;
-}
-
 size_t HostFile::read(std::span<uint8_t> buffer) {
     if (!is_open()) return 0;
     size_t got = 0;

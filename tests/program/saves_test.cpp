@@ -40,6 +40,7 @@ std::string save_huecrack_script() {
 struct SaveCase {
     const char* what;
     std::string script;
+    const char* target;  // the file the script saves
     size_t saved_bytes;
     uint64_t full_after;  // a disk with room for less than the whole file
 };
@@ -59,8 +60,7 @@ TEST_P(Saves, AFullDiskKeepsTheOldFileAndLeavesNothingBeside) {
         run.write_file("TARGET.JIG", old_file);
         run.write_file("TARGET.HC", old_file);
         ASSERT_EQ(run.run(c.script), 0) << run.errors();
-        const std::string target = c.saved_bytes == 306 ? "c/TARGET.HC" : "c/TARGET.JIG";
-        EXPECT_EQ(run.read_file(target).size(), c.saved_bytes) << "with room the save goes through";
+        EXPECT_EQ(run.read_file(std::string("c/") + c.target).size(), c.saved_bytes) << "with room the save goes through";
     }
     ProgramRun run(std::string("save-full-") + c.what);
     put_fixture(run);
@@ -76,7 +76,7 @@ TEST_P(Saves, AFullDiskKeepsTheOldFileAndLeavesNothingBeside) {
 
 TEST_P(Saves, ALinkOutOfTheDirectoryIsRefusedAndAHardLinkIsReplaced) {
     const SaveCase& c = GetParam();
-    const std::string target = c.saved_bytes == 306 ? "TARGET.HC" : "TARGET.JIG";
+    const std::string target = c.target;
     {
         ProgramRun run(std::string("save-symlink-") + c.what);
         put_fixture(run);
@@ -96,8 +96,8 @@ TEST_P(Saves, ALinkOutOfTheDirectoryIsRefusedAndAHardLinkIsReplaced) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PuzzleAndHuecrack, Saves,
-                         ::testing::Values(SaveCase{"puzzle", save_puzzle_script(), 65580, 30000},
-                                           SaveCase{"huecrack", save_huecrack_script(), 306, 200}),
+                         ::testing::Values(SaveCase{"puzzle", save_puzzle_script(), "TARGET.JIG", 65580, 30000},
+                                           SaveCase{"huecrack", save_huecrack_script(), "TARGET.HC", 306, 200}),
                          [](const auto& test_info) { return std::string(test_info.param.what); });
 
 }  // namespace

@@ -56,7 +56,8 @@ TEST(SettingsFile, TheFirstRunWritesItsExplanationsWhichChangeNothing) {
     std::stringstream text;
     text << in.rdbuf();
     for (const char* line : {"#scale = fit", "#aspect = 4:3", "#fullscreen = no", "#adapter = vga", "#mouse = yes",
-                             "#floppies = 1", "#drive = A=", "#lpt1 = "})
+                             "#floppies = 1", "#drive = A=", "#lpt1 = ", "#volume = 100", "#mute = no",
+                             "#pause-when-unfocused = no", "#mute-when-unfocused = no"})
         EXPECT_NE(text.str().find(line), std::string::npos) << line;
 
     // A player's own file is never replaced.
@@ -72,7 +73,8 @@ TEST(SettingsFile, EverySettingTakesEffectAndTheCommandLineWins) {
     const fs::path file = scratch.path() / "settings.ini";
     const fs::path floppy = scratch.path() / "floppy";
     fs::create_directories(floppy);
-    write(file, "# mine\n[window]\nscale = 3\naspect = square\nfullscreen = yes\n\n[game]\ndir = " +
+    write(file, "# mine\n[window]\nscale = 3\naspect = square\nfullscreen = yes\npause-when-unfocused = yes\n"
+                "mute-when-unfocused = on\n[sound]\nvolume = 40\nmute = true\n\n[game]\ndir = " +
                     scratch.path().string() + "\n[machine]\nadapter = ega\nmouse = no\nfloppies = 2\ndrive = B=" +
                     floppy.string() + "\n[printers]\nlpt2 = file:" + (scratch.path() / "out.prn").string() + "\n");
     hosts::Options options;
@@ -80,6 +82,10 @@ TEST(SettingsFile, EverySettingTakesEffectAndTheCommandLineWins) {
     EXPECT_EQ(options.scale, 3);
     EXPECT_TRUE(options.square_pixels);
     EXPECT_TRUE(options.fullscreen);
+    EXPECT_TRUE(options.pause_when_unfocused);
+    EXPECT_TRUE(options.mute_when_unfocused);
+    EXPECT_EQ(options.volume, 40);
+    EXPECT_TRUE(options.muted);
     EXPECT_EQ(options.game_directory, scratch.path().string());
     EXPECT_EQ(options.machine.adapter, machine::AdapterKind::ega);
     EXPECT_FALSE(options.machine.mouse);
@@ -89,13 +95,16 @@ TEST(SettingsFile, EverySettingTakesEffectAndTheCommandLineWins) {
 
     hosts::Options overridden;
     ASSERT_EQ(parse({"--settings", file.string(), "--scale", "fit", "--aspect", "4:3", "--no-fullscreen", "--mouse",
-                     "--machine-adapter", "cga"},
+                     "--machine-adapter", "cga", "--no-mute", "--volume", "0", "--no-pause-when-unfocused"},
                     overridden),
               std::nullopt);
     EXPECT_EQ(overridden.scale, 0);
     EXPECT_FALSE(overridden.square_pixels);
     EXPECT_FALSE(overridden.fullscreen);
     EXPECT_TRUE(overridden.machine.mouse);
+    EXPECT_FALSE(overridden.muted);
+    EXPECT_EQ(overridden.volume, 0);
+    EXPECT_FALSE(overridden.pause_when_unfocused);
     EXPECT_EQ(overridden.machine.adapter, machine::AdapterKind::cga);
 }
 
@@ -133,7 +142,8 @@ TEST(SettingsFile, AMistakeIsNamedByFileAndLine) {
         {"[window]\nfullscreen = maybe\n", "line 2: fullscreen takes yes or no, not 'maybe'"},
         {"[window]\nscale 2\n", "line 2: expected NAME = VALUE"},
         {"[sound\n", "line 1: a section name must end with ']'"},
-        {"[sound]\n", "line 1: unknown section [sound]"},
+        {"[noise]\n", "line 1: unknown section [noise]"},
+        {"[sound]\nvolume = 101\n", "line 2: --volume needs a whole number from 0 to 100"},
         {"[machine]\nadapter = mda\n", "line 2: unknown adapter 'mda'"},
         {"[game]\ndir = /no/such/place\n", "line 2: game directory '/no/such/place' does not exist"},
         {"[machine]\ndrive = Q=/tmp\n", "line 2: --drive maps drives A: to E: only"},

@@ -267,6 +267,7 @@ try {
   await click(page, 28, 24);
   // "Generating New Game..." stands still for four seconds.
   await settle(page, 5000);
+  check(await page.evaluate(() => window.tanglooSoundBlocks > 0), 'the new game\'s tune sounded through Web Audio');
   await click(page, 68, 4);
   await click(page, 10, 13);
   await settle(page);
@@ -288,6 +289,21 @@ try {
 
   check(readdirSync(downloads).length === 0, 'nothing was downloaded');
   check(JSON.stringify(listTree(site)) === JSON.stringify(siteBefore), 'nothing was written into the served folder');
+
+  // The printer's output: the manual printed on LPT1 arrives as one text download.
+  await page.reload();
+  await page.waitForFunction(() => window.tanglooFirstFrameMs, { timeout: 30000 });
+  await settle(page);
+  await page.focus('#screen');
+  await press(page, 'd', 'd');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => window.tanglooPrints > 0, { timeout: 60000 });
+  let printed = [];
+  for (const deadline = Date.now() + 10000; Date.now() < deadline && !printed.some((n) => n.endsWith('.txt')); await sleep(100))
+    printed = readdirSync(downloads);
+  const printout = printed.find((n) => n.endsWith('.txt'));
+  check(printout !== undefined && readFileSync(join(downloads, printout)).equals(readFileSync(manual)),
+        'the manual printed on LPT1 arrives as a text download, byte for byte');
 } finally {
   await browser.close();
   server.kill();

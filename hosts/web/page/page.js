@@ -253,29 +253,33 @@
     const Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return;
     audio = new Context();
+    audio.suspend();  // until the speaker first sounds
     soundBuffer = Module._malloc(soundBlock * 4);
     Module._web_sound_ready(audio.sampleRate);
   }
 
   function startSound() {
     if (!audio || processor) return;
-    if (audio.state === 'suspended') audio.resume();
+    audio.resume();
     processor = audio.createScriptProcessor(soundBlock, 0, 1);
     processor.onaudioprocess = (event) => {
       const out = event.outputBuffer.getChannelData(0);
       const more = Module._web_render_sound(soundBuffer, out.length);
       out.set(Module.HEAPF32.subarray(soundBuffer >> 2, (soundBuffer >> 2) + out.length));
+      if (out.some((sample) => sample !== 0)) window.tanglooSoundBlocks = (window.tanglooSoundBlocks || 0) + 1;
       if (!more) stopSound();
     };
     processor.connect(audio.destination);
   }
 
-  // A quiet speaker costs the page nothing.
+  // A quiet speaker costs the page nothing: even an empty running context keeps the
+  // browser's audio thread busy.
   function stopSound() {
     if (!processor) return;
     processor.onaudioprocess = null;
     processor.disconnect();
     processor = null;
+    audio.suspend();
   }
 
   // --- Input ----------------------------------------------------------------------

@@ -1,0 +1,125 @@
+// window_hotkeys_test_posix.cpp: the window's own keys under an X server of the
+// test's own (Xvfb): F12 saves a screenshot into the player's pictures, Shift+F12
+// records the speaker into their music, F11 pauses and Shift+F11 mutes with the title
+// bar saying so, each capture named on standard error. Skipped where Xvfb or xdotool
+// is not installed.
+#include <signal.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "tests/support/child_process.h"
+#include "tests/support/scratch_directory.h"
+#include "tests/support/x_display_posix.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+std::string read_text(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs xdotool with `arguments`; its output.
+std::string xdotool(const fs::path& tool, const fs::path& scratch, std::vector<std::string> arguments) {
+    test_support::ChildRequest request;
+    request.argv = {tool.string()};
+    request.argv.insert(request.argv.end(), arguments.begin(), arguments.end());
+    request.working_directory = scratch;
+    request.output_file = scratch / "xdotool.log";
+    request.time_limit = std::chrono::seconds(10);
+    test_support::run_child(request);
+    return read_text(request.output_file);
+}
+
+// The files in `directory` once one is there (up to 10 s).
+std::vector<fs::path> files_appearing(const fs::path& directory) {
+    std::vector<fs::path> found;
+    for (auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+         found.empty() && std::chrono::steady_clock::now() < give_up;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::error_code ec;
+        for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec))
+            if (it->file_size(ec) > 0) found.push_back(it->path());
+    }
+    return found;
+}
+
+// The window's title once it contains `part` (up to 10 s), else the last one seen.
+std::string title_with(const fs::path& tool, const fs::path& scratch, const std::string& window, const std::string& part) {
+    std::string title;
+    for (auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+         std::chrono::steady_clock::now() < give_up;) {
+        title = xdotool(tool, scratch, {"getwindowname", window});
+        if (title.find(part) != std::string::npos) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return title;
+}
+
+TEST(WindowHotkeys, CapturesGoToThePlayersDirectoriesAndPauseAndMuteShowInTheTitle) {
+#ifndef TANGLOO_WINDOW_SDL
+    GTEST_SKIP() << "this build has no window host";
+#endif
+    const auto xvfb = test_support::on_path("Xvfb");
+    const auto tool = test_support::on_path("xdotool");
+    if (!xvfb || !tool) GTEST_SKIP() << "needs Xvfb and xdotool (scripts/install-deps.sh --tests)";
+    const test_support::ScratchDirectory scratch("window_hotkeys");
+    const test_support::VirtualDisplay display(*xvfb, scratch.path() / "xvfb.log");
+    ASSERT_FALSE(display.name().empty());
+    const test_support::DesktopEnvironment desktop(display.name());
+    const fs::path home = scratch.path() / "home";
+    const fs::path game = scratch.path() / "game";
+    fs::create_directories(game);
+    fs::create_directories(home);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::string saved_home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    setenv("HOME", home.c_str(), 1);
+    unsetenv("XDG_PICTURES_DIR");
+    unsetenv("XDG_MUSIC_DIR");
+    const fs::path log = scratch.path() / "tangloo.log";
+    const pid_t tangloo = test_support::spawn({TANGLOO_EXECUTABLE, "--dir", game.string(), "--settings", "none"}, log);
+    setenv("HOME", saved_home.c_str(), 1);
+    unsetenv("SDL_AUDIODRIVER");
+    ASSERT_GT(tangloo, 0);
+    const auto window = test_support::visible_window(*tool, scratch.path(), tangloo);
+    ASSERT_TRUE(window) << read_text(log);
+
+    xdotool(*tool, scratch.path(), {"key", "--window", *window, "F12"});
+    const auto shots = files_appearing(home / "Pictures" / "Tangloo");
+    ASSERT_EQ(shots.size(), 1u) << read_text(log);
+    EXPECT_EQ(shots[0].extension(), ".png");
+    EXPECT_EQ(read_text(shots[0]).substr(1, 3), "PNG");
+
+    xdotool(*tool, scratch.path(), {"key", "--window", *window, "F11"});
+    EXPECT_NE(title_with(*tool, scratch.path(), *window, "paused").find("paused"), std::string::npos);
+    xdotool(*tool, scratch.path(), {"key", "--window", *window, "shift+F11"});
+    const std::string both = title_with(*tool, scratch.path(), *window, "muted");
+    EXPECT_TRUE(both.find("paused") != std::string::npos && both.find("muted") != std::string::npos) << both;
+    xdotool(*tool, scratch.path(), {"key", "--window", *window, "F11", "shift+F11"});
+    const std::string resumed = title_with(*tool, scratch.path(), *window, "Tangloo\n");
+    EXPECT_EQ(resumed, "Tangloo\n");
+
+    xdotool(*tool, scratch.path(), {"key", "--window", *window, "shift+F12"});
+    EXPECT_NE(title_with(*tool, scratch.path(), *window, "recording").find("recording"), std::string::npos);
+    xdotool(*tool, scratch.path(), {"key", "--window", *window, "shift+F12"});
+    const auto recordings = files_appearing(home / "Music" / "Tangloo");
+    ASSERT_EQ(recordings.size(), 1u) << read_text(log);
+    EXPECT_EQ(read_text(recordings[0]).substr(0, 4), "RIFF");
+
+    kill(tangloo, SIGTERM);
+    test_support::wait_for(tangloo);
+    const std::string said = read_text(log);
+    EXPECT_NE(said.find("screenshot saved as " + shots[0].string()), std::string::npos) << said;
+    EXPECT_NE(said.find("sound recording saved as " + recordings[0].string()), std::string::npos) << said;
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+// window_pause_test.cpp: the window host's pause and sound recording: while paused the
+// program's wait does not end and its clock leaves the paused time out; a recording
+// holds what the speaker played after it began.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
+#include <thread>
+
+#include "hosts/window/machine_host.h"
+
+namespace {
+
+using machine::pit_hz;
+using Clock = window::WindowHost::Clock;
+
+TEST(WindowPause, APausedProgramWaitsAndItsClockLeavesThePauseOut) {
+    window::WindowHost host([] {}, {});
+    host.set_paused(true);
+    const auto real_start = Clock::now();
+    const machine::MachineTime start = host.now();
+    // A wait for the next tick, a millisecond away, lasts the whole pause.
+    auto program = std::async(std::launch::async, [&] {
+        host.sleep(machine::SleepReason::waiting_for_clock, start + pit_hz / 1000, start + pit_hz / 1000);
+    });
+    EXPECT_EQ(program.wait_for(std::chrono::seconds(1)), std::future_status::timeout);
+    host.set_paused(false);
+    program.get();
+    const double real_seconds = std::chrono::duration<double>(Clock::now() - real_start).count();
+    const double machine_seconds = double(host.now() - start) / pit_hz;
+    // Of the second and more that passed, at most the moments around the pause count.
+    EXPECT_LT(machine_seconds, real_seconds - 0.5) << real_seconds;
+    // A stop ends a paused program too.
+    host.set_paused(true);
+    host.stop_program();
+    EXPECT_THROW(host.sleep(machine::SleepReason::waiting_for_clock, host.now(), host.now() + pit_hz), machine::HostStop);
+}
+
+TEST(WindowPause, ARecordingHoldsTheSpeakerFromItsStart) {
+    window::WindowHost host([] {}, {});
+    EXPECT_FALSE(host.stop_recording(44100));  // none running
+    const machine::MachineTime t = host.now();
+    host.speaker_changed(t, true, 1193);  // a 1 kHz note already playing
+    host.start_recording();
+    EXPECT_TRUE(host.recording());
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const auto samples = host.stop_recording(44100);
+    ASSERT_TRUE(samples);
+    EXPECT_FALSE(host.recording());
+    ASSERT_GE(samples->size(), 44100u * 50 / 1000);
+    int16_t loudest = 0;
+    for (int16_t s : *samples) loudest = std::max<int16_t>(loudest, s);
+    EXPECT_GE(loudest, 4000) << "the note playing when the recording began is in it";
+}
+
+}  // namespace
