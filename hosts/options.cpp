@@ -147,8 +147,11 @@ std::optional<std::string> apply_arguments(const std::vector<std::string>& args,
         else if (arg == "--headless") options.headless = true;
         else if (arg == "--reference-clock") options.reference_clock = true;
         else if (arg == "--terminal") options.terminal = true;
-        else if (arg == "--fullscreen") options.fullscreen = true;
-        else if (arg == "--no-fullscreen") options.fullscreen = false;
+        else if (arg == "--fullscreen") options.fullscreen = options.fullscreen_chosen = true;
+        else if (arg == "--no-fullscreen") {
+            options.fullscreen = false;
+            options.fullscreen_chosen = true;
+        }
         else if (arg == "--mouse") options.machine.mouse = true;
         else if (arg == "--mute") options.muted = true;
         else if (arg == "--no-mute") options.muted = false;
@@ -171,6 +174,7 @@ std::optional<std::string> apply_arguments(const std::vector<std::string>& args,
             if (options.game_directory.empty()) return "--dir needs a directory, not an empty name";
             if (auto problem = directory_problem(options.game_directory)) return "game directory " + *problem;
         } else if (arg == "--scale") {
+            options.scale_chosen = true;
             // No screen holds more than 64 times 640 x 480; the window host fits it to the real one.
             if (value(v) && v == "fit") options.scale = 0;
             else if (v.empty() || !to_int(v, options.scale) || options.scale < 1 || options.scale > 64)

@@ -20,7 +20,9 @@ struct Options {
     bool reference_clock = false;  // headless: no time jumped over while the program spins
     std::string game_directory;  // drive C:
     bool fullscreen = false;
+    bool fullscreen_chosen = false;  // by a setting or the command line, not left to the last run
     int scale = 0;               // 0: fit the window; N: whole multiples only
+    bool scale_chosen = false;   // the window's size then comes from the scale, not the last run
     bool square_pixels = false;  // the adapter's own pixels at whole multiples, not 4:3
     int volume = 100;            // percent of the speaker's full level
     bool muted = false;

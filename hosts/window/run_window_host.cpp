@@ -406,6 +406,7 @@ void EventLoop::pointer_moved(int x, int y) {
 void EventLoop::take_window_away() {
     if (window_gone_) return;
     window_gone_ = true;
+    view_.keep_placement();
     update_waiting_ = false;
     pointer_held_until_.reset();
     if (SDL_Window* window = SDL_GetWindowFromID(view_.window_id())) SDL_HideWindow(window);
@@ -499,11 +500,22 @@ std::optional<int> run_window_host(const hosts::Options& options, machine::Progr
             [wake_event] { push_wake(wake_event, Wake::program_ending); });
         WindowView view;
         std::string error;
+        // The window opens where it was last left, unless a setting or the command line
+        // chose its size or fullscreen.
+        const auto state_file = hosts::window_state_file();
+        auto remembered = state_file ? hosts::read_window_state(*state_file) : std::nullopt;
+        const bool fullscreen = options.fullscreen_chosen || !remembered ? options.fullscreen : remembered->fullscreen;
         if (!view.open(options.square_pixels ? PixelShape::square : PixelShape::four_by_three, options.scale,
-                       options.fullscreen, error)) {
+                       fullscreen, error)) {
             why_not = "the window could not be opened: " + error;
         } else {
+            if (remembered && !options.scale_chosen) {
+                remembered->fullscreen = fullscreen;
+                view.place(*remembered);
+            }
             status = run_program(options, entry, view, *host, audio, wake_event);
+            if (state_file && !hosts::write_window_state(*state_file, view.placement()))
+                std::cerr << "tangloo: cannot keep the window's place in " << state_file->string() << "\n";
         }
     }
     SDL_Quit();

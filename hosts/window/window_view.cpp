@@ -58,6 +58,9 @@ bool WindowView::open(PixelShape shape, int scale, bool fullscreen, std::string&
         return false;
     }
     SDL_SetWindowMinimumSize(window_, base_width / 2, base_height / 2);
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    windowed_.width = width;
+    windowed_.height = height;
     if (!canvas()) {
         error = SDL_GetError();
         return false;
@@ -163,8 +166,44 @@ std::chrono::nanoseconds WindowView::refresh_period() const {
 
 void WindowView::expose() { SDL_UpdateWindowSurface(window_); }
 
+void WindowView::place(const hosts::WindowPlacement& placement) {
+    if (!window_) return;
+    SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowSize(window_, std::max(placement.width, base_width / 2), std::max(placement.height, base_height / 2));
+    // Only onto a screen that is there now: a monitor may have gone since.
+    const SDL_Rect wanted{placement.x, placement.y, placement.width, placement.height};
+    bool on_a_screen = false;
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect bounds{};
+        SDL_Rect common{};
+        if (SDL_GetDisplayBounds(display, &bounds) == 0 && SDL_IntersectRect(&wanted, &bounds, &common) &&
+            common.w >= 64 && common.h >= 64)
+            on_a_screen = true;
+    }
+    if (on_a_screen) SDL_SetWindowPosition(window_, placement.x, placement.y);
+    else SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    windowed_ = placement;
+    if (placement.fullscreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    redraw();
+}
+
+hosts::WindowPlacement WindowView::placement() const {
+    if (kept_) return *kept_;
+    if (!window_) return windowed_;
+    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) {
+        hosts::WindowPlacement full = windowed_;
+        full.fullscreen = true;
+        return full;
+    }
+    hosts::WindowPlacement now;
+    SDL_GetWindowPosition(window_, &now.x, &now.y);
+    SDL_GetWindowSize(window_, &now.width, &now.height);
+    return now;
+}
+
 void WindowView::toggle_fullscreen() {
     const bool is_full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (!is_full) windowed_ = placement();
     SDL_SetWindowFullscreen(window_, is_full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     redraw();
 }

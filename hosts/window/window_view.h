@@ -8,10 +8,12 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "hosts/window/picture_scaler.h"
+#include "hosts/window_state.h"
 #include "machine/display/frame.h"
 #include "machine/display/frame_keeper.h"
 #include "machine/input_event.h"
@@ -36,6 +38,12 @@ public:
     // Shows the window's pixels again as they are (the display server lost them).
     void expose();
     void toggle_fullscreen();
+    // Puts the window where it was last time; placement() is where it is now (in
+    // fullscreen: where it goes back to).
+    void place(const hosts::WindowPlacement& placement);
+    hosts::WindowPlacement placement() const;
+    // Holds the placement as it is now, before the window is hidden at the end.
+    void keep_placement() { kept_ = placement(); }
     // The title bar: "Tangloo", with what the host is doing ("paused", "muted") after it.
     void set_title(const std::string& state);
     // How long the display takes for one refresh.
@@ -62,6 +70,8 @@ private:
     int laid_out_w_ = 0;
     int laid_out_h_ = 0;
     std::vector<SDL_Rect> painted_;
+    hosts::WindowPlacement windowed_;  // the last place and size out of fullscreen
+    std::optional<hosts::WindowPlacement> kept_;
 };
 
 }  // namespace window

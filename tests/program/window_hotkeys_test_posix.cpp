@@ -1,5 +1,5 @@
-// window_hotkeys_test_posix.cpp: the window's own keys under an X server of the
-// test's own (Xvfb): F12 saves a screenshot into the player's pictures, Shift+F12
+// window_hotkeys_test_posix.cpp: the window's own keys and its remembered place under
+// an X server of the test's own (Xvfb): F12 saves a screenshot into the player's pictures, Shift+F12
 // records the speaker into their music, F11 pauses and Shift+F11 mutes with the title
 // bar saying so, each capture named on standard error. Skipped where Xvfb or xdotool
 // is not installed.
@@ -120,6 +120,54 @@ TEST(WindowHotkeys, CapturesGoToThePlayersDirectoriesAndPauseAndMuteShowInTheTit
     const std::string said = read_text(log);
     EXPECT_NE(said.find("screenshot saved as " + shots[0].string()), std::string::npos) << said;
     EXPECT_NE(said.find("sound recording saved as " + recordings[0].string()), std::string::npos) << said;
+}
+
+// The window opens where the last run left it, and the next run finds it where this one
+// was closed.
+TEST(WindowState, TheWindowReturnsToItsPlaceAndSize) {
+#ifndef TANGLOO_WINDOW_SDL
+    GTEST_SKIP() << "this build has no window host";
+#endif
+    const auto xvfb = test_support::on_path("Xvfb");
+    const auto tool = test_support::on_path("xdotool");
+    if (!xvfb || !tool) GTEST_SKIP() << "needs Xvfb and xdotool (scripts/install-deps.sh --tests)";
+    const test_support::ScratchDirectory scratch("window_state");
+    const test_support::VirtualDisplay display(*xvfb, scratch.path() / "xvfb.log", "1280x1024x24");
+    ASSERT_FALSE(display.name().empty());
+    const test_support::DesktopEnvironment desktop(display.name());
+    const fs::path state = scratch.path() / "state";
+    const fs::path game = scratch.path() / "game";
+    fs::create_directories(game);
+    fs::create_directories(state / "tangloo");
+    std::ofstream(state / "tangloo" / "window.ini") << "x=100\ny=120\nwidth=800\nheight=600\nfullscreen=no\n";
+    const std::string saved_state = std::getenv("XDG_STATE_HOME") ? std::getenv("XDG_STATE_HOME") : "";
+    setenv("XDG_STATE_HOME", state.c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const fs::path log = scratch.path() / "tangloo.log";
+    const pid_t tangloo = test_support::spawn({TANGLOO_EXECUTABLE, "--dir", game.string(), "--settings", "none"}, log);
+    setenv("XDG_STATE_HOME", saved_state.c_str(), 1);
+    unsetenv("SDL_AUDIODRIVER");
+    ASSERT_GT(tangloo, 0);
+    const auto window = test_support::visible_window(*tool, scratch.path(), tangloo);
+    ASSERT_TRUE(window) << read_text(log);
+    std::string geometry;
+    for (auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+         geometry.find("800x600") == std::string::npos && std::chrono::steady_clock::now() < give_up;
+         std::this_thread::sleep_for(std::chrono::milliseconds(50)))
+        geometry = xdotool(*tool, scratch.path(), {"getwindowgeometry", *window});
+    EXPECT_NE(geometry.find("Position: 100,120"), std::string::npos) << geometry;
+    EXPECT_NE(geometry.find("Geometry: 800x600"), std::string::npos) << geometry;
+
+    xdotool(*tool, scratch.path(), {"windowsize", *window, "960", "720"});
+    xdotool(*tool, scratch.path(), {"windowmove", *window, "30", "40"});
+    for (auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+         geometry.find("960x720") == std::string::npos && std::chrono::steady_clock::now() < give_up;
+         std::this_thread::sleep_for(std::chrono::milliseconds(50)))
+        geometry = xdotool(*tool, scratch.path(), {"getwindowgeometry", *window});
+    kill(tangloo, SIGTERM);
+    EXPECT_EQ(test_support::wait_for(tangloo), 0) << read_text(log);
+    const std::string kept = read_text(state / "tangloo" / "window.ini");
+    EXPECT_NE(kept.find("x=30\ny=40\nwidth=960\nheight=720\nfullscreen=no"), std::string::npos) << kept;
 }
 
 }  // namespace

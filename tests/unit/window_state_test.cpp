@@ -1,0 +1,46 @@
+// window_state_test.cpp: the window's remembered placement: written whole and read
+// back, and a damaged or foreign file gives nothing rather than a strange window.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "hosts/window_state.h"
+#include "tests/support/scoped_environment.h"
+#include "tests/support/scratch_directory.h"
+
+namespace {
+namespace fs = std::filesystem;
+using test_support::ScopedEnvironment;
+
+TEST(WindowState, WhereItIsAndWhatItKeeps) {
+    {
+        ScopedEnvironment state("XDG_STATE_HOME", "/state");
+        EXPECT_EQ(hosts::window_state_file(), fs::path("/state/tangloo/window.ini"));
+    }
+    ScopedEnvironment state("XDG_STATE_HOME", nullptr);
+    ScopedEnvironment home("HOME", "/home/player");
+    EXPECT_EQ(hosts::window_state_file(), fs::path("/home/player/.local/state/tangloo/window.ini"));
+
+    const test_support::ScratchDirectory scratch("window-state");
+    const fs::path file = scratch.path() / "deep" / "window.ini";
+    const hosts::WindowPlacement placement{-20, 40, 1024, 768, true};
+    ASSERT_TRUE(hosts::write_window_state(file, placement));
+    EXPECT_EQ(hosts::read_window_state(file), placement);
+    EXPECT_FALSE(fs::exists(file.string() + ".new"));
+}
+
+TEST(WindowState, ADamagedFileGivesNothing) {
+    const test_support::ScratchDirectory scratch("window-state-bad");
+    const fs::path file = scratch.path() / "window.ini";
+    EXPECT_FALSE(hosts::read_window_state(file));  // none yet
+    for (const char* text : {"x=1\ny=2\nwidth=640\n", "x=1\ny=2\nwidth=640\nheight=480\nfullscreen=maybe\n",
+                             "x=1\ny=2\nwidth=0\nheight=480\nfullscreen=no\n",
+                             "x=1\ny=2\nwidth=99999999999\nheight=480\nfullscreen=no\n",
+                             "x=one\ny=2\nwidth=640\nheight=480\nfullscreen=no\n", "\x89PNG\r\n"}) {
+        std::ofstream(file, std::ios::trunc) << text;
+        EXPECT_FALSE(hosts::read_window_state(file)) << text;
+    }
+}
+
+}  // namespace
