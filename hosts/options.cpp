@@ -63,6 +63,7 @@ std::optional<std::string> directory_problem(const std::string& path) {
 
 std::string usage_text() {
     return R"(Usage: tangloo [options] [adapter letter]
+       tangloo import [options] PHOTO...   (photos as Jigsaw pictures; --help there)
 
 The adapter letter forces the Jigsaw's display adapter: H Hercules, C CGA, E EGA,
 T Tandy, V or M VGA. Without it the adapter is detected.

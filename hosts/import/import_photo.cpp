@@ -1,6 +1,6 @@
 // import_photo.cpp: reads, checks, decodes, orients, fits and quantises a photo, and
 // writes the picture beside its final name first, linking it into place only when
-// every byte is written (a link never replaces a file that is there).
+// every byte is written (a link, unlike a rename, never replaces a file that is there).
 #include "hosts/import/import_photo.h"
 
 #include <SDL.h>
@@ -66,6 +66,7 @@ std::string save_png(const fs::path& path, const Bytes& rgba) {
 }
 
 // Links the written file under the first free name; empty when none could be had.
+// The caller removes `written` afterwards (whichever way it was put into place).
 std::string link_into_place(const fs::path& written, const fs::path& pictures, const std::string& stem,
                             std::string& reason) {
     for (int attempt = 0; attempt < 1000; ++attempt) {
@@ -74,6 +75,13 @@ std::string link_into_place(const fs::path& written, const fs::path& pictures, c
         std::error_code error;
         fs::create_hard_link(written, pictures / name, error);
         if (!error) return name;
+        // A file system without links (FAT) gets a rename to the name found free.
+        const bool no_links = error == std::errc::operation_not_permitted || error == std::errc::not_supported ||
+                              error == std::errc::function_not_supported;
+        if (no_links) {
+            fs::rename(written, pictures / name, error);
+            if (!error) return name;
+        }
         if (error != std::errc::file_exists) {
             reason = "cannot put it into " + pictures.string() + ": " + error.message();
             return "";

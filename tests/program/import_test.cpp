@@ -139,7 +139,8 @@ TEST_F(Import, EveryFormatAndOrientationGivesThePhotoAsSeen) {
                            "turn8.jpg", "turn6.png", "turn6.webp"};
     for (const char* file : files) {
         fs::remove_all(pictures());
-        ASSERT_EQ(import({photo(file).string()}), 0) << file << ": " << output_;
+        // Sixteen colours are plenty for four quadrants, and quick.
+        ASSERT_EQ(import({"--colours", "16", photo(file).string()}), 0) << file << ": " << output_;
         const auto names = picture_names();
         ASSERT_EQ(names.size(), 1u) << file;
         const std::string written = *names.begin();
@@ -162,7 +163,7 @@ TEST_F(Import, CropFillsTheScreenAndLetterboxShowsTheWholePhotoOnBlack) {
     const Case cases[] = {{"wide.png", "crop"}, {"wide.png", "letterbox"}, {"tall.png", "crop"}, {"tall.png", "letterbox"}};
     for (const Case& c : cases) {
         fs::remove_all(pictures());
-        ASSERT_EQ(import({"--fit", c.fit, photo(c.file).string()}), 0) << output_;
+        ASSERT_EQ(import({"--colours", "16", "--fit", c.fit, photo(c.file).string()}), 0) << output_;
         const Bytes rgb = decoded(*picture_names().begin());
         ASSERT_FALSE(rgb.empty());
         const bool wide = std::string(c.file) == "wide.png";
@@ -221,7 +222,7 @@ TEST_F(Import, NamesComeFromThePhotoAndNeverOverwriteAPicture) {
         {"CON.png", "CON_.GIF"},                  {"\u65e5\u672c.png", "PHOTO.GIF"},
     };
     for (const auto& [file, name] : imports) {
-        ASSERT_EQ(import({photo(file).string()}), 0) << output_;
+        ASSERT_EQ(import({"--colours", "16", photo(file).string()}), 0) << output_;
         EXPECT_TRUE(fs::exists(pictures() / name)) << file << " should be " << name << ": " << output_;
         EXPECT_NE(output_.find(name), std::string::npos) << output_;
     }
