@@ -108,7 +108,8 @@ Host options:
 
 Window keys (the program never sees them):
   Alt+Enter              fullscreen on and off
-  F11                    pause and resume (the game's clock stops)
+  F11                    pause and resume (the game's clock stops, the
+                         picture dims)
   Shift+F11              mute and unmute
   F12                    screenshot (PNG) into ~/Pictures/Tangloo (or the
                          desktop's pictures directory)

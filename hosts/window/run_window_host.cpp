@@ -121,6 +121,7 @@ private:
     bool pause_when_away_ = false;
     bool mute_when_away_ = false;
     bool paused_while_away_ = false;  // the pause is the lost focus's, not the player's
+    bool shown_paused_ = false;       // the window shows the dimmed picture
 };
 
 void EventLoop::run(const std::atomic<bool>& program_done) {
@@ -320,6 +321,15 @@ void EventLoop::show_state() {
     if (audio_.muted()) add("muted");
     if (!recording_file_.empty()) add("recording sound");
     view_.set_title(state);
+    // A paused picture is shown at half its brightness, so that it says so in
+    // fullscreen too, where there is no title bar.
+    if (host_.paused() != shown_paused_ && frame_.width > 0 && !window_gone_) {
+        shown_paused_ = host_.paused();
+        machine::Frame shown = frame_;
+        if (shown_paused_)
+            for (uint32_t& pixel : shown.pixels) pixel = (pixel >> 1) & 0x7F7F7F;
+        view_.update(shown, {{0, shown.height}}, nullptr);
+    }
 }
 
 void EventLoop::take_screenshot() {
