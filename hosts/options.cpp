@@ -94,6 +94,9 @@ Host options:
                          sharp, only the seams between rows mixed), or in
                          square pixels at whole multiples of the adapter's
                          own resolution (with --scale N: at most N times)
+  --monochrome white|amber|green
+                         window: the colour the Hercules (monochrome) monitor
+                         glows in (default white)
   --volume N             the sound's level, 0 to 100 percent (default 100)
   --mute, --no-mute      start muted, or not (Shift+F11 toggles it)
   --pause-when-unfocused, --mute-when-unfocused (each also --no-...)
@@ -160,7 +163,14 @@ std::optional<std::string> apply_arguments(const std::vector<std::string>& args,
         else if (arg == "--no-pause-when-unfocused") options.pause_when_unfocused = false;
         else if (arg == "--mute-when-unfocused") options.mute_when_unfocused = true;
         else if (arg == "--no-mute-when-unfocused") options.mute_when_unfocused = false;
-        else if (arg == "--volume") {
+        else if (arg == "--monochrome") {
+            // The phosphors of the monochrome monitors of the day.
+            if (!value(v)) return "--monochrome needs white, amber or green";
+            if (v == "white") options.phosphor = 0xFFFFFF;
+            else if (v == "amber") options.phosphor = 0xFFB000;
+            else if (v == "green") options.phosphor = 0x33FF33;
+            else return "--monochrome needs white, amber or green";
+        } else if (arg == "--volume") {
             if (!value(v) || !to_int(v, options.volume) || options.volume < 0 || options.volume > 100)
                 return "--volume needs a whole number from 0 to 100";
         }

@@ -24,6 +24,7 @@ struct Options {
     int scale = 0;               // 0: fit the window; N: whole multiples only
     bool scale_chosen = false;   // the window's size then comes from the scale, not the last run
     bool square_pixels = false;  // the adapter's own pixels at whole multiples, not 4:3
+    uint32_t phosphor = 0xFFFFFF;  // window: a monochrome monitor's colour (white, amber, green)
     int volume = 100;            // percent of the speaker's full level
     bool muted = false;
     bool pause_when_unfocused = false;  // window: while another window has the keyboard

@@ -27,7 +27,7 @@ struct Setting {
 };
 
 // Every setting, in the template's order. Each is also an option of the command line.
-constexpr std::array<Setting, 15> settings{{
+constexpr std::array<Setting, 16> settings{{
     {"window", "scale", "scale", Kind::value,
      "Whole multiples only, 1 to 64 (a scale the screen cannot hold becomes the largest\n"
      "that fits), or fit: the picture fills the window, whatever its size.",
@@ -38,6 +38,8 @@ constexpr std::array<Setting, 15> settings{{
      "aspect = 4:3"},
     {"window", "fullscreen", "fullscreen", Kind::switch_, "Start in fullscreen (yes or no); Alt+Enter toggles it.",
      "fullscreen = no"},
+    {"window", "monochrome", "monochrome", Kind::value,
+     "The colour the Hercules (monochrome) monitor glows in: white, amber or green.", "monochrome = white"},
     {"window", "pause-when-unfocused", "pause-when-unfocused", Kind::switch_,
      "Pause the game while another window has the keyboard (yes or no).", "pause-when-unfocused = no"},
     {"window", "mute-when-unfocused", "mute-when-unfocused", Kind::switch_,

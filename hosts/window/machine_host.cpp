@@ -1,5 +1,6 @@
 // machine_host.cpp: WindowHost's clock, sleep, queues and frame hand-over.
 #include "hosts/window/machine_host.h"
+#include "machine/display/palette.h"
 
 #include <algorithm>
 #include <variant>
@@ -135,10 +136,12 @@ void WindowHost::present(const machine::DisplaySnapshot& display) {
     bool was_new = false;
     {
         std::lock_guard lock(frame_mutex_);
+        bool whole_frame_copied = false;
         if (shared_frame_.width != frame.width || shared_frame_.height != frame.height) {
             shared_frame_ = frame;
             rows_changed_.assign(size_t(frame.height), 1);
             resized_ = true;
+            whole_frame_copied = true;
         } else {
             for (const machine::RowRange& range : rows) {
                 const size_t from = size_t(range.first) * size_t(frame.width), to = size_t(range.end) * size_t(frame.width);
@@ -146,6 +149,20 @@ void WindowHost::present(const machine::DisplaySnapshot& display) {
                           shared_frame_.pixels.begin() + ptrdiff_t(from));
                 std::fill(rows_changed_.begin() + range.first, rows_changed_.begin() + range.end, 1);
             }
+        }
+        // A monochrome monitor glows in its phosphor's colour.
+        const bool monochrome = display.video->bios_mode == 7 || display.video->hercules_graphics();
+        if (monochrome && phosphor_ != machine::mono_bright) {
+            const auto tint = [this](uint32_t& pixel) {
+                const uint32_t level = pixel & 0xFF;  // grey: every channel alike
+                pixel = (((phosphor_ >> 16 & 0xFF) * level / 255) << 16) | (((phosphor_ >> 8 & 0xFF) * level / 255) << 8) |
+                        ((phosphor_ & 0xFF) * level / 255);
+            };
+            if (whole_frame_copied) std::for_each(shared_frame_.pixels.begin(), shared_frame_.pixels.end(), tint);
+            else
+                for (const machine::RowRange& range : rows)
+                    std::for_each(shared_frame_.pixels.begin() + ptrdiff_t(size_t(range.first) * size_t(frame.width)),
+                                  shared_frame_.pixels.begin() + ptrdiff_t(size_t(range.end) * size_t(frame.width)), tint);
         }
         if (pointer_changed) {
             pointer_update_.pointer_changed = true;

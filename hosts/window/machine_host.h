@@ -60,6 +60,10 @@ public:
     // machine's clock moving on to the time waited for.
     void let_time_run_free();
 
+    // The colour a monochrome monitor glows in (white 0xFFFFFF, amber, green); set
+    // before the program starts.
+    void set_phosphor(uint32_t colour) { phosphor_ = colour; }
+
     // While paused the program's clock stands still: its next wait lasts until the
     // window resumes it, and that time never reaches the machine's clock.
     void set_paused(bool paused);
@@ -81,6 +85,7 @@ private:
     std::atomic<bool> time_runs_free_{false};
     std::atomic<machine::MachineTime> time_skipped_{0};  // machine time that passed in no real time
     std::atomic<bool> paused_{false};
+    uint32_t phosphor_ = 0xFFFFFF;
     std::atomic<int64_t> paused_ns_{0};  // real time the program spent paused, not on its clock
 
     std::mutex record_mutex_;  // the recording, shared by the program and window threads

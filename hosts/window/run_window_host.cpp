@@ -323,11 +323,15 @@ void EventLoop::show_state() {
 }
 
 void EventLoop::take_screenshot() {
-    if (update_waiting_) show_update();  // the newest picture
+    if (update_waiting_ || frame_.width == 0) show_update();  // the newest picture
+    if (frame_.width == 0) {
+        std::cerr << "tangloo: no screenshot: nothing is on the screen yet\n";
+        return;
+    }
     const auto directory = ready_directory(hosts::CaptureKind::screenshot, "screenshot");
     if (!directory) return;
     const auto file = hosts::new_capture_file(*directory, hosts::CaptureKind::screenshot, std::time(nullptr));
-    if (frame_.width == 0 || !headless::write_png(file.string(), frame_))
+    if (!headless::write_png(file.string(), frame_))
         std::cerr << "tangloo: cannot write the screenshot " << file.string() << "\n";
     else
         std::cerr << "tangloo: screenshot saved as " << file.string() << "\n";
@@ -498,6 +502,7 @@ std::optional<int> run_window_host(const hosts::Options& options, machine::Progr
             [wake_event] { push_wake(wake_event, Wake::frame_ready); },
             [&audio](machine::MachineTime when, bool sounding, uint16_t divisor) { audio.speaker_changed(when, sounding, divisor); },
             [wake_event] { push_wake(wake_event, Wake::program_ending); });
+        host->set_phosphor(options.phosphor);
         WindowView view;
         std::string error;
         // The window opens where it was last left, unless a setting or the command line

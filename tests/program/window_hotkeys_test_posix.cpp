@@ -40,10 +40,11 @@ std::string xdotool(const fs::path& tool, const fs::path& scratch, std::vector<s
     return read_text(request.output_file);
 }
 
-// The files in `directory` once one is there (up to 10 s).
-std::vector<fs::path> files_appearing(const fs::path& directory) {
+// The files in `directory` once one is there (up to `patience`).
+std::vector<fs::path> files_appearing(const fs::path& directory,
+                                      std::chrono::milliseconds patience = std::chrono::seconds(10)) {
     std::vector<fs::path> found;
-    for (auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (auto give_up = std::chrono::steady_clock::now() + patience;
          found.empty() && std::chrono::steady_clock::now() < give_up;) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         std::error_code ec;
@@ -93,9 +94,13 @@ TEST(WindowHotkeys, CapturesGoToThePlayersDirectoriesAndPauseAndMuteShowInTheTit
     const auto window = test_support::visible_window(*tool, scratch.path(), tangloo);
     ASSERT_TRUE(window) << read_text(log);
 
-    xdotool(*tool, scratch.path(), {"key", "--window", *window, "F12"});
-    const auto shots = files_appearing(home / "Pictures" / "Tangloo");
-    ASSERT_EQ(shots.size(), 1u) << read_text(log);
+    // Until the first picture is up there is nothing to take: F12 until there is.
+    std::vector<fs::path> shots;
+    for (int tries = 0; tries < 20 && shots.empty(); ++tries) {
+        xdotool(*tool, scratch.path(), {"key", "--window", *window, "F12"});
+        shots = files_appearing(home / "Pictures" / "Tangloo", std::chrono::milliseconds(500));
+    }
+    ASSERT_FALSE(shots.empty()) << read_text(log);
     EXPECT_EQ(shots[0].extension(), ".png");
     EXPECT_EQ(read_text(shots[0]).substr(1, 3), "PNG");
 

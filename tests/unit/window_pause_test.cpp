@@ -5,9 +5,12 @@
 
 #include <chrono>
 #include <future>
+#include <memory>
+#include <set>
 #include <thread>
 
 #include "hosts/window/machine_host.h"
+#include "machine/display/frame.h"
 
 namespace {
 
@@ -51,6 +54,47 @@ TEST(WindowPause, ARecordingHoldsTheSpeakerFromItsStart) {
     int16_t loudest = 0;
     for (int16_t s : *samples) loudest = std::max<int16_t>(loudest, s);
     EXPECT_GE(loudest, 4000) << "the note playing when the recording began is in it";
+}
+
+}  // namespace
+
+namespace {
+
+// The monochrome monitor in amber: what is lit glows amber at its level, the dark stays
+// black; a colour screen keeps its colours.
+TEST(WindowPhosphor, AMonochromeScreenGlowsInThePhosphorsColour) {
+    window::WindowHost host([] {}, {});
+    host.set_phosphor(0xFFB000);
+    auto video = std::make_unique<machine::VideoState>();
+    video->bios_mode = 7;
+    for (int cell = 0; cell < 80 * 25; ++cell) {
+        video->memory[0x10000 + cell * 2] = 0xDB;  // full blocks
+        video->memory[0x10000 + cell * 2 + 1] = cell == 0 ? 0x0F : 0x07;  // one bright, the rest normal
+    }
+    machine::DisplaySnapshot snapshot{video.get(), {}, 1};
+    host.present(snapshot);
+    machine::Frame frame;
+    window::FrameUpdate update;
+    ASSERT_TRUE(host.take_update(frame, update));
+    const machine::Frame plain = machine::render_display(*video);
+    ASSERT_EQ(frame.width, plain.width);
+    std::set<uint32_t> colours(frame.pixels.begin(), frame.pixels.end());
+    EXPECT_EQ(colours, (std::set<uint32_t>{0xFFB000, 0xAA7500})) << "bright and normal amber";
+    // A second picture before the window looks is not tinted twice.
+    video->memory[0x10000 + 2 * 160] = ' ';
+    host.present(snapshot);
+    host.present(snapshot);
+    ASSERT_TRUE(host.take_update(frame, update));
+    EXPECT_EQ(frame.pixels[0], 0xFFB000u);
+    EXPECT_EQ(frame.pixels[size_t(2 * 16) * size_t(frame.width) + 4], 0x000000u);  // the blank cell
+    EXPECT_EQ(frame.pixels[size_t(3 * 16) * size_t(frame.width) + 4], 0xAA7500u);
+
+    window::WindowHost colour([] {}, {});
+    colour.set_phosphor(0xFFB000);
+    video->bios_mode = 3;
+    colour.present(snapshot);
+    ASSERT_TRUE(colour.take_update(frame, update));
+    EXPECT_EQ(frame, machine::render_display(*video));
 }
 
 }  // namespace
