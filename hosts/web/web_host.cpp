@@ -34,21 +34,24 @@ double ms_of_cycles(machine::MachineTime t) { return double(t) * 1000.0 / double
 
 WebHost::WebHost() : start_ms_(browser::now_ms()) {}
 
-machine::MachineTime WebHost::now() { return cycles_of_ms(browser::now_ms() - start_ms_); }
+machine::MachineTime WebHost::now() { return cycles_of_ms(browser::now_ms() - start_ms_) + time_skipped_; }
 
 // Real time passes by itself: the browser has the thread until the next tick or input.
 void WebHost::sleep(machine::SleepReason, machine::MachineTime, machine::MachineTime next_tick) {
     release_held_input();
     if (!input_.empty()) return;
+    if (ending_) {
+        // What the program does on its way out is for nobody's eyes: its waits pass
+        // at once, the machine's clock moving on to the time waited for.
+        const machine::MachineTime present = now();
+        if (next_tick > present) time_skipped_ += next_tick - present;
+        return;
+    }
     const double now_ms = browser::now_ms();
     // Rounded up, so that the wait ends with the tick due, not a moment before it.
-    double wait_ms = std::ceil(start_ms_ + ms_of_cycles(next_tick) - now_ms);
+    double wait_ms = std::ceil(start_ms_ + ms_of_cycles(next_tick - std::min(next_tick, time_skipped_)) - now_ms);
     if (!held_.empty()) wait_ms = std::min(wait_ms, std::ceil(last_button_change_ms_ + shortest_button_state_ms - now_ms));
-    if (wait_ms <= 0) {
-        if (now_ms - last_yield_ms_ < longest_run_ms) return;
-    } else if (ending_) {
-        return;  // what the program does on its way out is for nobody's eyes
-    }
+    if (wait_ms <= 0 && now_ms - last_yield_ms_ < longest_run_ms) return;
     browser::wait(std::max(wait_ms, 0.0));
     last_yield_ms_ = browser::now_ms();
 }

@@ -48,6 +48,7 @@ private:
     std::deque<machine::InputEvent> held_;
     double last_button_change_ms_ = -1e9;
     bool ending_ = false;
+    machine::MachineTime time_skipped_ = 0;  // machine time that passed in no real time
     double last_yield_ms_ = 0;
 
     machine::FrameKeeper keeper_;

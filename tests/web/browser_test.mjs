@@ -190,6 +190,7 @@ const siteBefore = listTree(site);
 const first = runNative('first', 'wait 20\nshot title.png\n' + jigsaw + 'shot picture.png\n' + quit,
                         { 'GAMEDOCS.DOC': manual, 'MYPHOTO.GIF': samplePicture });
 const second = runNative('second', 'wait 20\n' + huecrack + 'shot huecrack.png\n');
+const third = runNative('third', 'wait 20\nclick 40 9\nidle\nshot tap.png\n');
 
 const { server, address } = await serve();
 const profile = join(work, 'profile'), downloads = join(work, 'downloads');
@@ -203,7 +204,7 @@ try {
   const client = await page.createCDPSession();
   await client.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
   page.on('pageerror', (error) => { console.log('page error: ' + error.message); failures.push('page error'); });
-  await page.setViewport({ width: 1280, height: 1000 });
+  await page.setViewport({ width: 1280, height: 1000, hasTouch: true });
 
   const opened = Date.now();
   await page.goto(address);
@@ -294,6 +295,15 @@ try {
   await page.reload();
   await page.waitForFunction(() => window.tanglooFirstFrameMs, { timeout: 30000 });
   await settle(page);
+  // A tap is a left click: it highlights the Jigsaw's item as a click does.
+  const box = await page.evaluate(() => {
+    const r = document.getElementById('screen').getBoundingClientRect();
+    return { x: r.left, y: r.top, width: r.width, height: r.height };
+  });
+  await page.touchscreen.tap(box.x + (40 * 8 + 4) / 640 * box.width, box.y + (9 * 16 + 8) / 400 * box.height);
+  await settle(page);
+  check(differences(await canvasPicture(page), decodePng(readFileSync(join(third, 'tap.png')))) === 0,
+        'a tap on the main menu does what the native host\'s click does');
   await page.focus('#screen');
   await press(page, 'd', 'd');
   await page.keyboard.press('Enter');
