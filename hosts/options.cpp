@@ -94,6 +94,8 @@ Host options:
                          sharp, only the seams between rows mixed), or in
                          square pixels at whole multiples of the adapter's
                          own resolution (with --scale N: at most N times)
+  --window-size WxH      open the window at W x H pixels (default: where and as
+                         large as it was last closed)
   --monochrome white|amber|green
                          window: the colour the Hercules (monochrome) monitor
                          glows in (default white)
@@ -163,7 +165,14 @@ std::optional<std::string> apply_arguments(const std::vector<std::string>& args,
         else if (arg == "--no-pause-when-unfocused") options.pause_when_unfocused = false;
         else if (arg == "--mute-when-unfocused") options.mute_when_unfocused = true;
         else if (arg == "--no-mute-when-unfocused") options.mute_when_unfocused = false;
-        else if (arg == "--monochrome") {
+        else if (arg == "--window-size") {
+            // No screen is wider than 16384 pixels; less than half the picture is unreadable.
+            const auto x = value(v) ? v.find('x') : std::string::npos;
+            if (x == std::string::npos || !to_int(v.substr(0, x), options.window_width) ||
+                !to_int(v.substr(x + 1), options.window_height) || options.window_width < 320 ||
+                options.window_height < 240 || options.window_width > 16384 || options.window_height > 16384)
+                return "--window-size needs WIDTHxHEIGHT, from 320x240 to 16384x16384";
+        } else if (arg == "--monochrome") {
             // The phosphors of the monochrome monitors of the day.
             if (!value(v)) return "--monochrome needs white, amber or green";
             if (v == "white") options.phosphor = 0xFFFFFF;

@@ -23,6 +23,8 @@ struct Options {
     bool fullscreen_chosen = false;  // by a setting or the command line, not left to the last run
     int scale = 0;               // 0: fit the window; N: whole multiples only
     bool scale_chosen = false;   // the window's size then comes from the scale, not the last run
+    int window_width = 0;        // --window-size: the window's size to open at (0: not chosen)
+    int window_height = 0;
     bool square_pixels = false;  // the adapter's own pixels at whole multiples, not 4:3
     uint32_t phosphor = 0xFFFFFF;  // window: a monochrome monitor's colour (white, amber, green)
     int volume = 100;            // percent of the speaker's full level

@@ -27,7 +27,7 @@ struct Setting {
 };
 
 // Every setting, in the template's order. Each is also an option of the command line.
-constexpr std::array<Setting, 16> settings{{
+constexpr std::array<Setting, 17> settings{{
     {"window", "scale", "scale", Kind::value,
      "Whole multiples only, 1 to 64 (a scale the screen cannot hold becomes the largest\n"
      "that fits), or fit: the picture fills the window, whatever its size.",
@@ -36,6 +36,9 @@ constexpr std::array<Setting, 16> settings{{
      "4:3: the picture at the monitor's shape, every row sharp; square: the adapter's\n"
      "own pixels, square, at whole multiples of its resolution.",
      "aspect = 4:3"},
+    {"window", "size", "window-size", Kind::value,
+     "The window's size to open at, WIDTHxHEIGHT in pixels (default: as it was last closed).",
+     "size = 1280x960"},
     {"window", "fullscreen", "fullscreen", Kind::switch_, "Start in fullscreen (yes or no); Alt+Enter toggles it.",
      "fullscreen = no"},
     {"window", "monochrome", "monochrome", Kind::value,

@@ -514,7 +514,13 @@ std::optional<int> run_window_host(const hosts::Options& options, machine::Progr
                        fullscreen, error)) {
             why_not = "the window could not be opened: " + error;
         } else {
-            if (remembered && !options.scale_chosen) {
+            if (options.window_width > 0) {
+                // A chosen size, centred where the window would otherwise have been.
+                const hosts::WindowPlacement around = remembered ? *remembered : view.placement();
+                const int width = options.window_width, height = options.window_height;
+                view.place({around.x + (around.width - width) / 2, around.y + (around.height - height) / 2, width, height,
+                            fullscreen});
+            } else if (remembered && !options.scale_chosen) {
                 remembered->fullscreen = fullscreen;
                 view.place(*remembered);
             }

@@ -173,6 +173,23 @@ TEST(WindowState, TheWindowReturnsToItsPlaceAndSize) {
     EXPECT_EQ(test_support::wait_for(tangloo), 0) << read_text(log);
     const std::string kept = read_text(state / "tangloo" / "window.ini");
     EXPECT_NE(kept.find("x=30\ny=40\nwidth=960\nheight=720\nfullscreen=no"), std::string::npos) << kept;
+
+    // A chosen size wins over the remembered one, centred on the remembered place.
+    setenv("XDG_STATE_HOME", state.c_str(), 1);
+    const pid_t sized = test_support::spawn(
+        {TANGLOO_EXECUTABLE, "--dir", game.string(), "--settings", "none", "--window-size", "640x480"}, log);
+    setenv("XDG_STATE_HOME", saved_state.c_str(), 1);
+    ASSERT_GT(sized, 0);
+    const auto second = test_support::visible_window(*tool, scratch.path(), sized);
+    ASSERT_TRUE(second) << read_text(log);
+    for (auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+         geometry.find("640x480") == std::string::npos && std::chrono::steady_clock::now() < give_up;
+         std::this_thread::sleep_for(std::chrono::milliseconds(50)))
+        geometry = xdotool(*tool, scratch.path(), {"getwindowgeometry", *second});
+    EXPECT_NE(geometry.find("Position: 190,160"), std::string::npos) << geometry;
+    EXPECT_NE(geometry.find("Geometry: 640x480"), std::string::npos) << geometry;
+    kill(sized, SIGTERM);
+    test_support::wait_for(sized);
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ TEST(SettingsFile, EverySettingTakesEffectAndTheCommandLineWins) {
     const fs::path file = scratch.path() / "settings.ini";
     const fs::path floppy = scratch.path() / "floppy";
     fs::create_directories(floppy);
-    write(file, "# mine\n[window]\nscale = 3\naspect = square\nfullscreen = yes\npause-when-unfocused = yes\nmonochrome = amber\n"
+    write(file, "# mine\n[window]\nscale = 3\naspect = square\nfullscreen = yes\npause-when-unfocused = yes\nmonochrome = amber\nsize = 800x600\n"
                 "mute-when-unfocused = on\n[sound]\nvolume = 40\nmute = true\n\n[game]\ndir = " +
                     scratch.path().string() + "\n[machine]\nadapter = ega\nmouse = no\nfloppies = 2\ndrive = B=" +
                     floppy.string() + "\n[printers]\nlpt2 = file:" + (scratch.path() / "out.prn").string() + "\n");
@@ -84,6 +84,8 @@ TEST(SettingsFile, EverySettingTakesEffectAndTheCommandLineWins) {
     EXPECT_TRUE(options.fullscreen);
     EXPECT_TRUE(options.pause_when_unfocused);
     EXPECT_EQ(options.phosphor, 0xFFB000u);
+    EXPECT_EQ(options.window_width, 800);
+    EXPECT_EQ(options.window_height, 600);
     EXPECT_TRUE(options.mute_when_unfocused);
     EXPECT_EQ(options.volume, 40);
     EXPECT_TRUE(options.muted);
@@ -147,6 +149,8 @@ TEST(SettingsFile, AMistakeIsNamedByFileAndLine) {
         {"[sound]\nvolume = 101\n", "line 2: --volume needs a whole number from 0 to 100"},
         {"[machine]\nadapter = mda\n", "line 2: unknown adapter 'mda'"},
         {"[window]\nmonochrome = blue\n", "line 2: --monochrome needs white, amber or green"},
+        {"[window]\nsize = 100x100\n", "line 2: --window-size needs WIDTHxHEIGHT, from 320x240"},
+        {"[window]\nsize = big\n", "line 2: --window-size needs WIDTHxHEIGHT"},
         {"[game]\ndir = /no/such/place\n", "line 2: game directory '/no/such/place' does not exist"},
         {"[machine]\ndrive = Q=/tmp\n", "line 2: --drive maps drives A: to E: only"},
     };
