@@ -154,16 +154,21 @@ TEST(TerminalImages, TheJigsawInImageTerminalsIsTheHeadlessShot) {
     const std::string display = ":" + std::string(number).substr(0, std::string(number).find('\n'));
 
     const TerminalCase cases[] = {
+        // The program writes UTF-8 whatever the locale; xterm decodes it only in a UTF-8 one.
         {"xterm-sixel", "xterm",
-         {"xterm", "-display", display, "-geometry", "90x32+0+0", "-fa", "Monospace", "-fs", "10", "-bg", "black", "-xrm",
-          "XTerm*decTerminalID: vt340", "-xrm", "XTerm*numColorRegisters: 256", "-xrm", "XTerm*allowSendEvents: true", "-e"}},
+         {"env", "LC_ALL=C.UTF-8", "xterm", "-display", display, "-geometry", "90x32+0+0", "-fa", "Monospace", "-fs", "10", "-bg",
+          "black", "-xrm", "XTerm*decTerminalID: vt340", "-xrm", "XTerm*numColorRegisters: 256", "-xrm", "XTerm*allowSendEvents: true", "-e"}},
         {"kitty", "kitty",
          {"env", "DISPLAY=" + display, "LIBGL_ALWAYS_SOFTWARE=1", "kitty", "--config", "NONE", "-o", "background=black", "-o",
           "font_size=10", "-o", "initial_window_width=760", "-o", "initial_window_height=620", "-o", "window_padding_width=0"}},
     };
     for (const TerminalCase& terminal_case : cases) {
         SCOPED_TRACE(terminal_case.name);
-        if (!have(terminal_case.command[terminal_case.command[0] == "env" ? 3 : 0].c_str())) {
+        // The terminal's own name, after any env VAR=VALUE words before it.
+        const auto terminal_name = std::find_if(terminal_case.command.begin(), terminal_case.command.end(), [](const std::string& word) {
+            return word != "env" && word.find('=') == std::string::npos;
+        });
+        if (!have(terminal_name->c_str())) {
             std::cout << "[  SKIPPED ] " << terminal_case.name << ": not installed\n";
             continue;
         }
