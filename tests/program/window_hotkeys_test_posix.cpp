@@ -54,16 +54,27 @@ std::vector<fs::path> files_appearing(const fs::path& directory,
     return found;
 }
 
-// The window's title once it contains `part` (up to 10 s), else the last one seen.
-std::string title_with(const fs::path& tool, const fs::path& scratch, const std::string& window, const std::string& part) {
-    std::string title;
+// What xdotool answers to `arguments` once it contains `part` (up to 10 s), else its
+// last answer.
+std::string answer_with(const fs::path& tool, const fs::path& scratch, const std::vector<std::string>& arguments,
+                        const std::string& part) {
+    std::string answer;
     for (auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
          std::chrono::steady_clock::now() < give_up;) {
-        title = xdotool(tool, scratch, {"getwindowname", window});
-        if (title.find(part) != std::string::npos) break;
+        answer = xdotool(tool, scratch, arguments);
+        if (answer.find(part) != std::string::npos) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    return title;
+    return answer;
+}
+
+std::string title_with(const fs::path& tool, const fs::path& scratch, const std::string& window, const std::string& part) {
+    return answer_with(tool, scratch, {"getwindowname", window}, part);
+}
+
+std::string geometry_with(const fs::path& tool, const fs::path& scratch, const std::string& window,
+                          const std::string& part) {
+    return answer_with(tool, scratch, {"getwindowgeometry", window}, part);
 }
 
 TEST(WindowHotkeys, CapturesGoToThePlayersDirectoriesAndPauseAndMuteShowInTheTitle) {
@@ -155,20 +166,13 @@ TEST(WindowState, TheWindowReturnsToItsPlaceAndSize) {
     ASSERT_GT(tangloo, 0);
     const auto window = test_support::visible_window(*tool, scratch.path(), tangloo);
     ASSERT_TRUE(window) << read_text(log);
-    std::string geometry;
-    for (auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-         geometry.find("800x600") == std::string::npos && std::chrono::steady_clock::now() < give_up;
-         std::this_thread::sleep_for(std::chrono::milliseconds(50)))
-        geometry = xdotool(*tool, scratch.path(), {"getwindowgeometry", *window});
+    std::string geometry = geometry_with(*tool, scratch.path(), *window, "800x600");
     EXPECT_NE(geometry.find("Position: 100,120"), std::string::npos) << geometry;
     EXPECT_NE(geometry.find("Geometry: 800x600"), std::string::npos) << geometry;
 
     xdotool(*tool, scratch.path(), {"windowsize", *window, "960", "720"});
     xdotool(*tool, scratch.path(), {"windowmove", *window, "30", "40"});
-    for (auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-         geometry.find("960x720") == std::string::npos && std::chrono::steady_clock::now() < give_up;
-         std::this_thread::sleep_for(std::chrono::milliseconds(50)))
-        geometry = xdotool(*tool, scratch.path(), {"getwindowgeometry", *window});
+    geometry = geometry_with(*tool, scratch.path(), *window, "960x720");
     kill(tangloo, SIGTERM);
     EXPECT_EQ(test_support::wait_for(tangloo), 0) << read_text(log);
     const std::string kept = read_text(state / "tangloo" / "window.ini");
@@ -182,10 +186,7 @@ TEST(WindowState, TheWindowReturnsToItsPlaceAndSize) {
     ASSERT_GT(sized, 0);
     const auto second = test_support::visible_window(*tool, scratch.path(), sized);
     ASSERT_TRUE(second) << read_text(log);
-    for (auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-         geometry.find("640x480") == std::string::npos && std::chrono::steady_clock::now() < give_up;
-         std::this_thread::sleep_for(std::chrono::milliseconds(50)))
-        geometry = xdotool(*tool, scratch.path(), {"getwindowgeometry", *second});
+    geometry = geometry_with(*tool, scratch.path(), *second, "640x480");
     EXPECT_NE(geometry.find("Position: 190,160"), std::string::npos) << geometry;
     EXPECT_NE(geometry.find("Geometry: 640x480"), std::string::npos) << geometry;
     kill(sized, SIGTERM);
