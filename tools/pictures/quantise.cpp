@@ -152,6 +152,45 @@ void refine_dithered(const std::vector<uint8_t>& rgba, Palette& palette, double 
         move_towards(palette, diffuse(rgba, palette, strength, pixels), share, six_bit_palette);
 }
 
+// The picture as the eye blends dithering: a Gaussian of sigma 1 over each sRGB
+// component, rows then columns, edges repeated.
+std::vector<float> blurred(const std::vector<float>& rgb) {
+    constexpr int radius = 3;
+    float kernel[2 * radius + 1];
+    float sum = 0;
+    for (int i = -radius; i <= radius; ++i) sum += kernel[i + radius] = std::exp(-0.5f * float(i * i));
+    for (float& k : kernel) k /= sum;
+    std::vector<float> across(rgb.size()), out(rgb.size());
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            for (size_t c = 0; c < 3; ++c) {
+                float v = 0;
+                for (int i = -radius; i <= radius; ++i)
+                    v += kernel[i + radius] * rgb[(size_t(y) * width + size_t(std::clamp(x + i, 0, width - 1))) * 3 + c];
+                across[(size_t(y) * width + size_t(x)) * 3 + c] = v;
+            }
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            for (size_t c = 0; c < 3; ++c) {
+                float v = 0;
+                for (int i = -radius; i <= radius; ++i)
+                    v += kernel[i + radius] * across[(size_t(std::clamp(y + i, 0, height - 1)) * width + size_t(x)) * 3 + c];
+                out[(size_t(y) * width + size_t(x)) * 3 + c] = v;
+            }
+    return out;
+}
+
+// How far the dithered picture, blended, is from the blended original (squared).
+double blended_error(const std::vector<float>& blended_original, const Palette& palette, const std::vector<uint8_t>& pixels) {
+    std::vector<float> rgb(pixels.size() * 3);
+    for (size_t p = 0; p < pixels.size(); ++p)
+        for (size_t c = 0; c < 3; ++c) rgb[p * 3 + c] = palette[pixels[p]][c];
+    const std::vector<float> blended = blurred(rgb);
+    double error = 0;
+    for (size_t i = 0; i < blended.size(); ++i) error += double(blended[i] - blended_original[i]) * (blended[i] - blended_original[i]);
+    return error;
+}
+
 }  // namespace
 
 std::optional<Indexed> quantise_rgba(const std::vector<uint8_t>& rgba, const QuantiseOptions& options) {
@@ -167,9 +206,24 @@ std::optional<Indexed> quantise_rgba(const std::vector<uint8_t>& rgba, const Qua
             for (auto& colour : out.palette)
                 for (uint8_t& c : colour) c = six_bit(c);
         refine_undithered(rgba, out.palette, options.six_bit_palette);
-        refine_dithered(rgba, out.palette, options.dithering, options.six_bit_palette, out.pixels);
+        // Spreading the palette for dithering helps most photos and ruins some smooth
+        // drawings at few colours: the one that looks closer, blended, is kept.
+        Palette spread = out.palette;
+        std::vector<uint8_t> spread_pixels(out.pixels.size());
+        refine_dithered(rgba, spread, options.dithering, options.six_bit_palette, spread_pixels);
+        diffuse(rgba, spread, options.dithering, spread_pixels);
+        diffuse(rgba, out.palette, options.dithering, out.pixels);
+        std::vector<float> original(size_t(width) * height * 3);
+        for (size_t p = 0; p < original.size() / 3; ++p)
+            for (size_t c = 0; c < 3; ++c) original[p * 3 + c] = rgba[p * 4 + c];
+        const std::vector<float> blended_original = blurred(original);
+        if (blended_error(blended_original, spread, spread_pixels) < blended_error(blended_original, out.palette, out.pixels)) {
+            out.palette = spread;
+            out.pixels = spread_pixels;
+        }
+    } else {
+        diffuse(rgba, out.palette, options.dithering, out.pixels);
     }
-    diffuse(rgba, out.palette, options.dithering, out.pixels);
     // A picture of few colours still gets as many palette entries as were asked for.
     out.palette.resize(std::max(entries, out.palette.size()), {0, 0, 0});
     return out;
