@@ -115,7 +115,7 @@ void AudioOutput::fill(int16_t* out, size_t count) {
             samples_since_start_ = 0;
         }
         wave_->render(next, out, count);
-        if (muted_ || muted_while_away_) std::fill(out, out + count, int16_t(0));
+        if (muted_ || muted_while_away_ || paused_) std::fill(out, out + count, int16_t(0));
         else if (const int volume = volume_percent_; volume < 100)
             for (size_t i = 0; i < count; ++i) out[i] = int16_t(out[i] * volume / 100);
         samples_since_start_ += count;

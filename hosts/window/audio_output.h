@@ -35,6 +35,8 @@ public:
     bool muted() const { return muted_.load(); }
     // Silence while the window is away (apart from the player's own mute).
     void set_muted_while_away(bool muted) { muted_while_away_ = muted; }
+    // Silence while the game is paused: a note held at the pause waits for the resume.
+    void set_paused(bool paused) { paused_ = paused; }
     void set_volume(int percent) { volume_percent_ = percent; }
 
     // Program thread.
@@ -49,6 +51,7 @@ private:
     std::function<void(Need)> ask_window_;
     std::atomic<bool> muted_{false};
     std::atomic<bool> muted_while_away_{false};
+    std::atomic<bool> paused_{false};
     std::atomic<int> volume_percent_{100};
     SDL_AudioDeviceID device_ = 0;  // window thread only
     bool available_ = false;        // window thread only

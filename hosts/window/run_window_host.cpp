@@ -288,6 +288,7 @@ void EventLoop::perform(Hotkey hotkey) {
         case Hotkey::fullscreen: view_.toggle_fullscreen(); break;
         case Hotkey::pause:
             host_.set_paused(!host_.paused());
+            audio_.set_paused(host_.paused());
             show_state();
             break;
         case Hotkey::mute:
@@ -310,6 +311,7 @@ void EventLoop::away(bool away) {
         host_.set_paused(false);
         paused_while_away_ = false;
     }
+    audio_.set_paused(host_.paused());
     show_state();
 }
 
