@@ -166,13 +166,15 @@ TEST(WindowState, TheWindowReturnsToItsPlaceAndSize) {
     ASSERT_GT(tangloo, 0);
     const auto window = test_support::visible_window(*tool, scratch.path(), tangloo);
     ASSERT_TRUE(window) << read_text(log);
-    std::string geometry = geometry_with(*tool, scratch.path(), *window, "800x600");
+    // A window is mapped first and placed after: wait for the place, not the size it has from the start.
+    std::string geometry = geometry_with(*tool, scratch.path(), *window, "Position: 100,120");
     EXPECT_NE(geometry.find("Position: 100,120"), std::string::npos) << geometry;
     EXPECT_NE(geometry.find("Geometry: 800x600"), std::string::npos) << geometry;
 
     xdotool(*tool, scratch.path(), {"windowsize", *window, "960", "720"});
     xdotool(*tool, scratch.path(), {"windowmove", *window, "30", "40"});
-    geometry = geometry_with(*tool, scratch.path(), *window, "960x720");
+    geometry_with(*tool, scratch.path(), *window, "960x720");
+    geometry = geometry_with(*tool, scratch.path(), *window, "Position: 30,40");
     kill(tangloo, SIGTERM);
     EXPECT_EQ(test_support::wait_for(tangloo), 0) << read_text(log);
     const std::string kept = read_text(state / "tangloo" / "window.ini");
@@ -186,7 +188,7 @@ TEST(WindowState, TheWindowReturnsToItsPlaceAndSize) {
     ASSERT_GT(sized, 0);
     const auto second = test_support::visible_window(*tool, scratch.path(), sized);
     ASSERT_TRUE(second) << read_text(log);
-    geometry = geometry_with(*tool, scratch.path(), *second, "640x480");
+    geometry = geometry_with(*tool, scratch.path(), *second, "Position: 190,160");
     EXPECT_NE(geometry.find("Position: 190,160"), std::string::npos) << geometry;
     EXPECT_NE(geometry.find("Geometry: 640x480"), std::string::npos) << geometry;
     kill(sized, SIGTERM);
