@@ -3,7 +3,6 @@
 
 namespace terminal {
 namespace {
-constexpr auto pointer_hold = std::chrono::milliseconds(60);
 constexpr uint64_t nanoseconds_per_second = 1000000000;
 constexpr uint32_t colour_text = 0xB8000, mono_text = 0xB0000, text_segment_bytes = 0x8000;
 constexpr uint8_t text_pointer_xor = 0x77;  // the driver's text pointer turns the cell's colours over
@@ -94,19 +93,9 @@ void TerminalHost::present(const machine::DisplaySnapshot& display) {
     if (have_last_ && plain == last_plain_) return;  // the same picture: nothing to send
     const auto now_real = Clock::now();
     ShownPicture shown;
-    const machine::PointerState& pointer = display.pointer;
-    if (pointer.visible) {
-        last_shown_pointer_ = pointer;
-        pointer_was_visible_ = true;
-    } else {
-        if (pointer_was_visible_) {
-            pointer_was_visible_ = false;
-            pointer_hidden_at_ = now_real;
-        }
-        if (last_shown_pointer_.visible && now_real < pointer_hidden_at_ + pointer_hold) {
-            shown.with_pointer = picture_of(*display.video, last_shown_pointer_);
-            shown.pointer_held_until = pointer_hidden_at_ + pointer_hold;
-        }
+    if (const auto held = pointer_hold_.held(display.pointer, now_real)) {
+        shown.with_pointer = picture_of(*display.video, held->pointer);
+        shown.pointer_held_until = held->until;
     }
     last_plain_ = plain;
     have_last_ = true;

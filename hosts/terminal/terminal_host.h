@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "hosts/pointer_hold.h"
 #include "machine/display/frame.h"
 #include "machine/host.h"
 
@@ -87,9 +88,7 @@ private:
     // Program thread only.
     Picture last_plain_;
     bool have_last_ = false;
-    machine::PointerState last_shown_pointer_;
-    Clock::time_point pointer_hidden_at_{};
-    bool pointer_was_visible_ = false;
+    hosts::PointerHold pointer_hold_;
 };
 
 }  // namespace terminal

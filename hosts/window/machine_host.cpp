@@ -7,8 +7,6 @@
 
 namespace window {
 namespace {
-// How long a hidden pointer stays on the screen before the window drops it.
-constexpr auto pointer_hold = std::chrono::milliseconds(60);
 constexpr uint64_t nanoseconds_per_second = 1000000000;
 }  // namespace
 
@@ -111,19 +109,10 @@ void WindowHost::present(const machine::DisplaySnapshot& display) {
     // The pointer as the window should show it now, held a moment after a hide.
     machine::PointerOverlay pointer;
     std::optional<Clock::time_point> held_until;
-    if (display.pointer.visible) {
-        pointer = machine::pointer_overlay(frame, *display.video, display.pointer);
-        last_shown_pointer_ = display.pointer;
-        pointer_was_visible_ = true;
-    } else {
-        if (pointer_was_visible_) {
-            pointer_was_visible_ = false;
-            pointer_hidden_at_ = now_real;
-        }
-        if (last_shown_pointer_.visible && now_real < pointer_hidden_at_ + pointer_hold) {
-            pointer = machine::pointer_overlay(frame, *display.video, last_shown_pointer_);
-            held_until = pointer_hidden_at_ + pointer_hold;
-        }
+    if (display.pointer.visible) pointer = machine::pointer_overlay(frame, *display.video, display.pointer);
+    if (const auto held = pointer_hold_.held(display.pointer, now_real)) {
+        pointer = machine::pointer_overlay(frame, *display.video, held->pointer);
+        held_until = held->until;
     }
     // A held pointer whose time ran out is gone from the window by now.
     if (sent_held_until_ && now_real >= *sent_held_until_) {

@@ -13,6 +13,7 @@
 
 #include <optional>
 
+#include "hosts/pointer_hold.h"
 #include "machine/display/frame.h"
 #include "machine/display/frame_keeper.h"
 #include "machine/host.h"
@@ -111,9 +112,7 @@ private:
     machine::FrameKeeper keeper_;
     machine::PointerOverlay sent_pointer_;
     std::optional<Clock::time_point> sent_held_until_;
-    machine::PointerState last_shown_pointer_;
-    Clock::time_point pointer_hidden_at_{};
-    bool pointer_was_visible_ = false;
+    hosts::PointerHold pointer_hold_;
 };
 
 }  // namespace window
