@@ -46,9 +46,10 @@ std::string link_into_place(const fs::path& written, const fs::path& pictures, c
         std::error_code error;
         fs::create_hard_link(written, pictures / name, error);
         if (!error) return name;
-        // A file system without links (FAT, the browser's) gets a rename to the name found free.
+        // A file system without links (FAT; the browser's, which answers "too many
+        // links") gets a rename to the name found free.
         const bool no_links = error == std::errc::operation_not_permitted || error == std::errc::not_supported ||
-                              error == std::errc::function_not_supported;
+                              error == std::errc::function_not_supported || error == std::errc::too_many_links;
         if (no_links) {
             fs::rename(written, pictures / name, error);
             if (!error) return name;
