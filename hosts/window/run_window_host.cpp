@@ -131,6 +131,10 @@ private:
 };
 
 void EventLoop::run(const std::atomic<bool>& program_done) {
+    // The program's first picture is a few milliseconds away: taken as soon as it is
+    // there, the window shows with it.
+    if (host_.wait_for_update(*show_by_)) show_update();
+    else show_window();
     while (!ended_) {
         SDL_Event event;
         int got = 0;
@@ -496,6 +500,7 @@ int run_program(const hosts::Options& options, machine::ProgramEntry entry, Wind
         program_done = true;
         push_wake(wake_event, Wake::program_ended);
     });
+    view.clear();  // while the program draws its first picture
     PhotoDrops drops(*options.machine.drives[2]);
     EventLoop loop(view, host, audio, wake_event, options.machine.mouse, drops);
     loop.when_away(options.pause_when_unfocused, options.mute_when_unfocused);

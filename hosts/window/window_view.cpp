@@ -100,7 +100,13 @@ void WindowView::show() {
     if (mapped_ || !window_) return;
     SDL_ShowWindow(window_);
     mapped_ = true;
-    redraw();
+    // The surface holds the picture already, unless the window got another size.
+    if (canvas() && painted_whole_) SDL_UpdateWindowSurface(window_);
+    else redraw();
+}
+
+void WindowView::clear() {
+    if (SDL_Surface* target = canvas()) SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
 }
 
 SDL_Surface* WindowView::canvas() {
@@ -117,6 +123,7 @@ SDL_Surface* WindowView::canvas() {
 }
 
 void WindowView::lay_out(SDL_Surface* surface) {
+    painted_whole_ = false;
     laid_out_w_ = surface->w;
     laid_out_h_ = surface->h;
     scaler_.configure(shown_.width, shown_.height,
@@ -180,7 +187,19 @@ void WindowView::paint(const std::vector<Rect>& areas) {
 void WindowView::redraw() {
     SDL_Surface* target = canvas();
     if (!target) return;
-    SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+    // Black around the picture; the picture paints the rest.
+    const Uint32 black = SDL_MapRGB(target->format, 0, 0, 0);
+    const Rect r = scaler_.picture();
+    if (shown_.width > 0 && r.w > 0 && r.h > 0) {
+        const SDL_Rect around[4] = {{0, 0, target->w, r.y},
+                                    {0, r.y + r.h, target->w, target->h - r.y - r.h},
+                                    {0, r.y, r.x, r.h},
+                                    {r.x + r.w, r.y, target->w - r.x - r.w, r.h}};
+        for (const SDL_Rect& band : around)
+            if (band.w > 0 && band.h > 0) SDL_FillRect(target, &band, black);
+    } else {
+        SDL_FillRect(target, nullptr, black);
+    }
     if (shown_.width > 0) {
         const PixelLayout layout{target->format->Rshift, target->format->Gshift, target->format->Bshift};
         if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
@@ -189,6 +208,7 @@ void WindowView::redraw() {
         if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
     }
     if (target == own_canvas_) SDL_BlitSurface(own_canvas_, nullptr, SDL_GetWindowSurface(window_), nullptr);
+    painted_whole_ = true;
     if (mapped_) SDL_UpdateWindowSurface(window_);
 }
 

@@ -32,6 +32,9 @@ public:
     // SDL_WINDOWPOS_CENTERED or on no screen there is now), hidden until show().
     bool open(PixelShape shape, int scale, bool fullscreen, const std::optional<hosts::WindowPlacement>& placement,
               std::string& error);
+    // Paints the window black while it is hidden: the first touch of its memory costs,
+    // and can be paid while the program draws its first picture.
+    void clear();
     // Maps the window with the picture it has by now.
     void show();
     bool shown() const { return mapped_; }
@@ -76,7 +79,8 @@ private:
     std::vector<SDL_Rect> painted_;
     hosts::WindowPlacement windowed_;  // the last place and size out of fullscreen
     std::optional<hosts::WindowPlacement> kept_;
-    bool mapped_ = false;  // shown since show()
+    bool mapped_ = false;         // shown since show()
+    bool painted_whole_ = false;  // the surface holds the whole picture at its size
 };
 
 }  // namespace window
