@@ -12,10 +12,10 @@ namespace window {
 namespace fs = std::filesystem;
 namespace {
 
-std::optional<fs::path> absolute_from_environment(const char* name) {
-    const char* value = std::getenv(name);
-    if (!value || !*value || !fs::path(value).is_absolute()) return std::nullopt;
-    return fs::path(value);
+// An absolute path from the environment; the X library and XDG ignore relative ones.
+std::optional<fs::path> absolute_path(const char* value) {
+    if (value && value[0] == '/') return fs::path(value);
+    return std::nullopt;
 }
 
 bool directory_exists(const fs::path& path) {
@@ -33,9 +33,9 @@ void use_compose_cache() {
     setting.variable_set = variable && *variable;
     setting.privileged = geteuid() == 0 || geteuid() != getuid() || getegid() != getgid();
     setting.system_cache = directory_exists("/var/cache/libx11/compose");
-    const auto home = absolute_from_environment("HOME");
+    const auto home = absolute_path(std::getenv("HOME"));
     setting.home_cache = home && directory_exists(*home / ".compose-cache");
-    setting.cache_home = absolute_from_environment("XDG_CACHE_HOME");
+    setting.cache_home = absolute_path(std::getenv("XDG_CACHE_HOME"));
     if (!setting.cache_home && home) setting.cache_home = *home / ".cache";
     const auto directory = compose_cache_directory(setting);
     if (!directory) return;
