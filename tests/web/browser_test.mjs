@@ -274,8 +274,8 @@ async function photoImportChecks(browser, address) {
   await settle(page);
   const statusText = () => page.evaluate(() => document.getElementById('status').textContent);
   const pictures = () => page.evaluate(() => Module.FS.readdir('/tangloo/PICTURES').filter((n) => n[0] !== '.').sort());
-  check(await page.evaluate(() => !window.TanglooImport && !document.querySelector('script[src="tangloo-import.js"]')),
-        'the import module is not loaded before a photo arrives');
+  const importFetched = () => page.evaluate(() => performance.getEntriesByType('resource').some((e) => /photo_import_worker|tangloo-import/.test(e.name)));
+  check(!await importFetched(), 'the import module is not loaded before a photo arrives');
 
   // A photo as a camera held upright stores it: on its side, with EXIF orientation 6
   // (turn clockwise). Stored, red shades are on top and blue ones below; seen, the
@@ -342,7 +342,7 @@ async function photoImportChecks(browser, address) {
   mkdirSync(nativeGame);
   writeFileSync(join(work, 'MYHOLIDA.png'), decodedPng);
   const imported = spawnSync(join(dirname(native), 'tangloo-import'), ['--dir', nativeGame, join(work, 'MYHOLIDA.png')], { encoding: 'utf8' });
-  check(imported.status === 0, 'the native tangloo-import takes the decoded pixels: ' + imported.stderr.trim());
+  check(imported.status === 0, 'the native tangloo-import takes the decoded pixels' + (imported.status === 0 ? '' : ': ' + imported.stderr.trim()));
   if (imported.status === 0) {
     const madeNatively = readFileSync(join(nativeGame, 'PICTURES', 'MYHOLIDA.GIF'));
     const difference = madeOnPage.equals(madeNatively) ? 0 : blurredRmse(seen, await decodedInPage(page, madeNatively));
@@ -529,7 +529,8 @@ try {
 }
 
 const weight = readdirSync(site).reduce((sum, name) => sum + statSync(join(site, name)).size, 0);
-figures.push(`page weight: ${(weight / 1024).toFixed(0)} KiB (${readdirSync(site).map((n) => `${n} ${(statSync(join(site, n)).size / 1024).toFixed(0)}`).join(', ')})`);
+const onFirstPhoto = ['photo_import_worker.js', 'tangloo-import.js', 'tangloo-import.wasm'].reduce((sum, name) => sum + statSync(join(site, name)).size, 0);
+figures.push(`page weight: ${(weight / 1024).toFixed(0)} KiB, ${(onFirstPhoto / 1024).toFixed(0)} KiB of it fetched only with the first photo (${readdirSync(site).map((n) => `${n} ${(statSync(join(site, n)).size / 1024).toFixed(0)}`).join(', ')})`);
 for (const figure of figures) console.log('figure: ' + figure);
 if (failures.length) {
   console.log(`${failures.length} browser check(s) failed`);

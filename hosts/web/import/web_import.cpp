@@ -1,8 +1,8 @@
 // web_import.cpp: the page's photo import. The page hands over a photo's bytes for
 // the header check and then the pixels the browser decoded (turned as its EXIF data
 // asks); the picture is made as tangloo-import makes it and placed into /PICTURES of
-// this module's own file system, where the page mirrors the names the game
-// directory's PICTURES already holds and takes the new picture from.
+// this module's own file system, where the page's import worker mirrors the names the
+// game directory's PICTURES already holds and takes the new picture from.
 #include <emscripten/emscripten.h>
 
 #include <new>
