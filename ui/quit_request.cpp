@@ -38,7 +38,10 @@ bool answer_quit_request() {
     const MouseState mouse = state.mouse;
     const uint16_t tick_counter = state.tick_counter;
     const uint32_t asked_at = bios_tick_count();
-    if (quit_confirmed()) throw QuitConfirmed{};
+    state.sound_held = true;
+    const bool yes = quit_confirmed();
+    state.sound_held = false;
+    if (yes) throw QuitConfirmed{};
     state.ticks_in_questions += bios_ticks_since(asked_at);
     state.tick_counter = tick_counter;
     state.mouse = mouse;

@@ -73,6 +73,8 @@ struct UiState {
     bool picture_screen = false;
     // BIOS ticks spent answering such questions, which no game counts as played.
     uint32_t ticks_in_questions = 0;
+    // Such a question is open: the tune player holds its tune and silences the speaker.
+    bool sound_held = false;
     // The Ctrl+Break vector as it was before the program took it.
     pc::FarPtr previous_break_vector{};
     bool break_vector_remembered = false;

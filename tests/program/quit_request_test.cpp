@@ -4,6 +4,7 @@
 // picture screen leaves the question for the next text screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -106,6 +107,32 @@ TEST(QuitRequest, TheQuestionDoesNotCountAgainstAGamesTimeLimit) {
     EXPECT_EQ(turn.text(4, 4, 11), "In Progress");
     EXPECT_EQ(read_cells(run, "after.bin").bytes, turn.bytes);
     EXPECT_EQ(read_cells(run, "back.bin").text(4, 4, 11), "In Progress");
+}
+
+// Samples of a 44100 Hz mono WAV that are not silent, from tick `first` for `ticks` ticks.
+size_t sounding_samples(const std::vector<uint8_t>& wav, double first, double ticks) {
+    constexpr double samples_per_tick = 44100.0 * 65536.0 / 1193180.0;
+    const size_t begin = 44 + 2 * size_t(first * samples_per_tick);
+    const size_t end = std::min(wav.size(), 44 + 2 * size_t((first + ticks) * samples_per_tick));
+    size_t sounding = 0;
+    for (size_t i = begin; i + 1 < end; i += 2) sounding += (wav[i] | wav[i + 1]) != 0;
+    return sounding;
+}
+
+TEST(QuitRequest, TheSpeakerIsQuietWhileAskedAndAHeldNoteSoundsAgainAfterNo) {
+    // An Echoette button pressed just before: its note stops within a tick of the
+    // question and sounds again, for the rest of its time, after No.
+    ProgramRun run("quit-request-note");
+    ASSERT_EQ(run.run("key E\nkey E\nidle\nkey p\nkey p\nidle\nkey e\nidle\n"
+                      "key H\nbreak\nidle\nwait 2\nidle\naudio asked.wav\nwait 20\nidle\n"
+                      "audio after.wav\nkey n\nidle\nwait 10\nidle\naudio rest.wav\n"),
+              0)
+        << run.errors();
+    const auto asked = run.read_file("asked.wav");
+    ASSERT_GT(asked.size(), 44u);
+    EXPECT_EQ(sounding_samples(asked, 0, 20), 0u);
+    const auto after = run.read_file("after.wav");
+    EXPECT_GT(sounding_samples(after, 1, 4), 4 * 2400u);
 }
 
 // The width a PNG's header gives: 320 for the VGA picture, 640 for the text screen.
