@@ -528,9 +528,16 @@ try {
   server.kill();
 }
 
-const weight = readdirSync(site).reduce((sum, name) => sum + statSync(join(site, name)).size, 0);
-const onFirstPhoto = ['photo_import_worker.js', 'tangloo-import.js', 'tangloo-import.wasm'].reduce((sum, name) => sum + statSync(join(site, name)).size, 0);
-figures.push(`page weight: ${(weight / 1024).toFixed(0)} KiB, ${(onFirstPhoto / 1024).toFixed(0)} KiB of it fetched only with the first photo (${readdirSync(site).map((n) => `${n} ${(statSync(join(site, n)).size / 1024).toFixed(0)}`).join(', ')})`);
+// What a visit fetches, what the first photo adds, and what is only there to be read
+// (the licences and the sources).
+const sizeOf = (name) => statSync(join(site, name)).size;
+const besideThePage = (name) => /\.(txt|tar\.gz)$/.test(name);
+const onFirstPhoto = ['photo_import_worker.js', 'tangloo-import.js', 'tangloo-import.wasm'];
+const visited = readdirSync(site).filter((name) => !besideThePage(name) && !onFirstPhoto.includes(name));
+const kib = (names) => `${(names.reduce((sum, name) => sum + sizeOf(name), 0) / 1024).toFixed(0)} KiB`;
+const each = (names) => names.map((name) => `${name} ${(sizeOf(name) / 1024).toFixed(0)}`).join(', ');
+figures.push(`page weight: ${kib(visited)} (${each(visited)}); with the first photo ${kib(onFirstPhoto)} more (${each(onFirstPhoto)}); ` +
+             `beside them the licences and sources, ${kib(readdirSync(site).filter(besideThePage))}`);
 for (const figure of figures) console.log('figure: ' + figure);
 if (failures.length) {
   console.log(`${failures.length} browser check(s) failed`);
