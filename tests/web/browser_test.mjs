@@ -396,6 +396,13 @@ async function photoImportChecks(browser, address) {
   if (process.env.TANGLOO_WEB_SHOTS) await page.screenshot({ path: join(process.env.TANGLOO_WEB_SHOTS, 'imported.png') });
   check(differences(await canvasPicture(page), decodePng(readFileSync(join(shown, 'picture.png')))) === 0,
         'the imported photo loads in the Jigsaw from PICTURES as the native host shows it');
+
+  // Kept in the browser's storage as the game's own files are.
+  await page.waitForFunction(() => !window.tanglooSyncPending(), { timeout: 20000 });
+  await page.reload();
+  await page.waitForFunction(() => window.tanglooFirstFrameMs, { timeout: 30000 });
+  const kept = await page.evaluate(() => { try { return Module.FS.readFile('/tangloo/PICTURES/MYHOLIDA.GIF').length; } catch { return 0; } });
+  check(kept === madeOnPage.length, 'the imported picture is kept across a reload');
   await context.close();
 }
 
