@@ -500,7 +500,6 @@ int run_program(const hosts::Options& options, machine::ProgramEntry entry, Wind
         program_done = true;
         push_wake(wake_event, Wake::program_ended);
     });
-    view.clear();  // while the program draws its first picture
     PhotoDrops drops(*options.machine.drives[2]);
     EventLoop loop(view, host, audio, wake_event, options.machine.mouse, drops);
     loop.when_away(options.pause_when_unfocused, options.mute_when_unfocused);
