@@ -275,6 +275,11 @@ void EventLoop::key_down(const SDL_KeyboardEvent& key) {
         return;
     }
     if (host_.paused()) return;  // a paused game takes no keys
+    if (scancode == SDL_SCANCODE_PAUSE && (modifiers & KMOD_CTRL)) {
+        // Ctrl+Break, as on a PC's keyboard: the program asks whether to quit.
+        if (!key.repeat) host_.push_input(machine::CtrlBreak{});
+        return;
+    }
     const auto stroke = stroke_of(scancode, modifiers);
     if (!stroke) return;
     // Right Alt is AltGr on many layouts: if the key then types a character it is

@@ -152,11 +152,21 @@ function rendererCpuSeconds() {
   return total;
 }
 
-async function idleCpu(label) {
-  const before = rendererCpuSeconds(), started = Date.now();
+// The page's own renderer process (the DevTools protocol's ProcessTime), all of
+// Chromium's renderers from /proc beside it, and how often the page woke up.
+async function idleCpu(page, client, label) {
+  const metrics = async () => Object.fromEntries((await client.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
+  const before = await metrics(), allBefore = rendererCpuSeconds(), started = Date.now();
+  const waitsBefore = await page.evaluate(() => window.tanglooWaits || 0);
   await sleep(20000);
-  const share = (rendererCpuSeconds() - before) / ((Date.now() - started) / 1000);
-  figures.push(`idle CPU on ${label}: ${(share * 100).toFixed(2)} % of a core (renderer process, 20 s)`);
+  const after = await metrics(), seconds = (Date.now() - started) / 1000;
+  const share = (after.ProcessTime - before.ProcessTime) / (after.Timestamp - before.Timestamp);
+  const all = (rendererCpuSeconds() - allBefore) / seconds;
+  const wakes = ((await page.evaluate(() => window.tanglooWaits || 0)) - waitsBefore) / seconds;
+  figures.push(`idle CPU on ${label}: ${(share * 100).toFixed(2)} % of a core (the page's renderer process, 20 s; ` +
+               `all renderers ${(all * 100).toFixed(2)} %), ${wakes.toFixed(1)} wake-ups a second`);
+  // Still, the page sleeps over several ticks at a time (a slower machine only wakes it less).
+  check(wakes < 8, `the still page on ${label} wakes up less often than the 18.2 ticks a second`);
 }
 
 function listTree(directory) {
@@ -386,6 +396,13 @@ async function photoImportChecks(browser, address) {
   if (process.env.TANGLOO_WEB_SHOTS) await page.screenshot({ path: join(process.env.TANGLOO_WEB_SHOTS, 'imported.png') });
   check(differences(await canvasPicture(page), decodePng(readFileSync(join(shown, 'picture.png')))) === 0,
         'the imported photo loads in the Jigsaw from PICTURES as the native host shows it');
+
+  // Kept in the browser's storage as the game's own files are.
+  await page.waitForFunction(() => !window.tanglooSyncPending(), { timeout: 20000 });
+  await page.reload();
+  await page.waitForFunction(() => window.tanglooFirstFrameMs, { timeout: 30000 });
+  const kept = await page.evaluate(() => { try { return Module.FS.readFile('/tangloo/PICTURES/MYHOLIDA.GIF').length; } catch { return 0; } });
+  check(kept === madeOnPage.length, 'the imported picture is kept across a reload');
   await context.close();
 }
 
@@ -406,6 +423,7 @@ try {
   const page = await browser.newPage();
   const client = await page.createCDPSession();
   await client.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  await client.send('Performance.enable');
   page.on('pageerror', (error) => { console.log('page error: ' + error.message); failures.push('page error'); });
   await page.setViewport({ width: 1280, height: 1000, hasTouch: true });
 
@@ -416,7 +434,7 @@ try {
   await settle(page);
   check(differences(await canvasPicture(page), decodePng(readFileSync(join(first, 'title.png')))) === 0,
         'the title screen on the canvas equals the native headless shot, pixel for pixel');
-  if (!process.env.TANGLOO_WEB_FAST) await idleCpu('the main menu');
+  if (!process.env.TANGLOO_WEB_FAST) await idleCpu(page, client, 'the main menu');
 
   // A picture of the player's own, through the file picker, into the Jigsaw.
   const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#add-pictures')]);
@@ -489,7 +507,7 @@ try {
     return [...seen].sort().join();
   };
   check(colours(11, 13) === colours(67, 4), 'the clicked place took the clicked colour');
-  if (!process.env.TANGLOO_WEB_FAST) await idleCpu('the Huecrack play screen');
+  if (!process.env.TANGLOO_WEB_FAST) await idleCpu(page, client, 'the Huecrack play screen');
 
   check(readdirSync(downloads).length === 0, 'nothing was downloaded');
   check(JSON.stringify(listTree(site)) === JSON.stringify(siteBefore), 'nothing was written into the served folder');
@@ -528,9 +546,16 @@ try {
   server.kill();
 }
 
-const weight = readdirSync(site).reduce((sum, name) => sum + statSync(join(site, name)).size, 0);
-const onFirstPhoto = ['photo_import_worker.js', 'tangloo-import.js', 'tangloo-import.wasm'].reduce((sum, name) => sum + statSync(join(site, name)).size, 0);
-figures.push(`page weight: ${(weight / 1024).toFixed(0)} KiB, ${(onFirstPhoto / 1024).toFixed(0)} KiB of it fetched only with the first photo (${readdirSync(site).map((n) => `${n} ${(statSync(join(site, n)).size / 1024).toFixed(0)}`).join(', ')})`);
+// What a visit fetches, what the first photo adds, and what is only there to be read
+// (the licences and the sources).
+const sizeOf = (name) => statSync(join(site, name)).size;
+const besideThePage = (name) => /\.(txt|tar\.gz)$/.test(name);
+const onFirstPhoto = ['photo_import_worker.js', 'tangloo-import.js', 'tangloo-import.wasm'];
+const visited = readdirSync(site).filter((name) => !besideThePage(name) && !onFirstPhoto.includes(name));
+const kib = (names) => `${(names.reduce((sum, name) => sum + sizeOf(name), 0) / 1024).toFixed(0)} KiB`;
+const each = (names) => names.map((name) => `${name} ${(sizeOf(name) / 1024).toFixed(0)}`).join(', ');
+figures.push(`page weight: ${kib(visited)} (${each(visited)}); with the first photo ${kib(onFirstPhoto)} more (${each(onFirstPhoto)}); ` +
+             `beside them the licences and sources, ${kib(readdirSync(site).filter(besideThePage))}`);
 for (const figure of figures) console.log('figure: ' + figure);
 if (failures.length) {
   console.log(`${failures.length} browser check(s) failed`);
