@@ -480,69 +480,110 @@ void EventLoop::look_for_sound_card() {
     }
 }
 
-void push_wake(Uint32 wake_event, Wake what) {
+// Wakes the window thread with the SDL event `wake_event` names: none until SDL's
+// events are up, and until then the program's wakes are left out (the window takes its
+// first picture without one, and nothing else the program does that early needs it).
+void push_wake(const std::atomic<Uint32>& wake_event, Wake what) {
     SDL_Event event{};
-    event.type = wake_event;
+    event.type = wake_event.load();
+    if (event.type == 0) return;
     event.user.code = Sint32(what);
     SDL_PushEvent(&event);
 }
 
-// Runs the program on a thread of its own while this thread serves the window; the
-// program's exit status.
-int run_program(const hosts::Options& options, machine::ProgramEntry entry, WindowView& view, WindowHost& host,
-                AudioOutput& audio, Uint32 wake_event) {
+// The program on a thread of its own. It starts before SDL does, so that its start
+// and SDL's overlap, but held: its first wait lasts, with its clock stopped, until
+// the window is there to show what it drew (release()), so it sees the same time pass
+// as if it had started then.
+class ProgramThread {
+public:
+    ProgramThread(const hosts::Options& options, machine::ProgramEntry entry, WindowHost& host,
+                  const std::atomic<Uint32>& wake_event)
+        : host_(host), wake_event_(wake_event) {
+        std::vector<std::string> arguments{"TANGLOO.EXE"};
+        arguments.insert(arguments.end(), options.program_arguments.begin(), options.program_arguments.end());
+        host_.set_paused(true);
+        thread_ = std::thread([this, &options, entry, arguments] {
+            machine::Machine pc(options.machine, host_);
+            const int result = pc.run(entry, arguments);
+            status_ = result < 0 ? 1 : result;
+            unsaved_ = pc.dos().unsaved_files();
+            done_ = true;
+            push_wake(wake_event_, Wake::program_ended);
+        });
+    }
+    // A program whose window never came is stopped at its next wait.
+    ~ProgramThread() {
+        if (!thread_.joinable()) return;
+        host_.stop_program();
+        thread_.join();
+    }
+    ProgramThread(const ProgramThread&) = delete;
+    ProgramThread& operator=(const ProgramThread&) = delete;
+
+    void release() {
+        host_.set_paused(false);
+        if (done_) push_wake(wake_event_, Wake::program_ended);  // it ended before the window could hear it
+    }
+    const std::atomic<bool>& done() const { return done_; }
+    // Waits for the end; the program's exit status.
+    int finish() {
+        thread_.join();
+        hosts::report_unsaved(unsaved_, std::cerr);
+        return status_;
+    }
+
+private:
+    WindowHost& host_;
+    const std::atomic<Uint32>& wake_event_;
+    std::thread thread_;
+    std::atomic<bool> done_{false};
+    int status_ = 1;
+    std::vector<machine::UnsavedFile> unsaved_;
+};
+
+// Serves the window until the program ends; the program's exit status.
+int serve_window(const hosts::Options& options, ProgramThread& program, WindowView& view, WindowHost& host,
+                 AudioOutput& audio, Uint32 wake_event) {
     SDL_StartTextInput();
-    std::atomic<bool> program_done{false};
-    int status = 1;
-    std::vector<machine::UnsavedFile> unsaved;
-    std::vector<std::string> arguments{"TANGLOO.EXE"};
-    arguments.insert(arguments.end(), options.program_arguments.begin(), options.program_arguments.end());
-    std::thread program([&] {
-        machine::Machine pc(options.machine, host);
-        const int result = pc.run(entry, arguments);
-        status = result < 0 ? 1 : result;
-        unsaved = pc.dos().unsaved_files();
-        program_done = true;
-        push_wake(wake_event, Wake::program_ended);
-    });
-    view.clear();  // while the program draws its first picture
     PhotoDrops drops(*options.machine.drives[2]);
     EventLoop loop(view, host, audio, wake_event, options.machine.mouse, drops);
     loop.when_away(options.pause_when_unfocused, options.mute_when_unfocused);
     audio.set_volume(options.volume);
     audio.set_muted(options.muted);
+    program.release();
     loop.show_state();
-    loop.run(program_done);
-    program.join();
-    hosts::report_unsaved(unsaved, std::cerr);
-    return status;
+    loop.run(program.done());
+    return program.finish();
 }
 
 }  // namespace
 
 std::optional<int> run_window_host(const hosts::Options& options, machine::ProgramEntry entry, std::string& why_not) {
-    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    // SDL's X11 video opens an input method, which parses the compose table.
-    use_compose_cache();
-    // Video is started once, on a driver checked to show a window: starting it twice
-    // could land the second time on a driver that draws nowhere.
-    if (SDL_Init(SDL_INIT_EVENTS) != 0 || !start_video(why_not)) {
-        if (why_not.empty()) why_not = SDL_GetError();
-        SDL_Quit();
-        return std::nullopt;
-    }
-    const Uint32 wake_event = SDL_RegisterEvents(1);
     std::optional<int> status;
+    std::atomic<Uint32> wake_event{0};
+    std::unique_ptr<WindowHost> host;
+    AudioOutput audio([&host] { return host->now(); }, [&wake_event](AudioOutput::Need need) {
+        push_wake(wake_event, need == AudioOutput::Need::start ? Wake::audio_needed : Wake::audio_quiet);
+    });
+    host = std::make_unique<WindowHost>(
+        [&wake_event] { push_wake(wake_event, Wake::frame_ready); },
+        [&audio](machine::MachineTime when, bool sounding, uint16_t divisor) { audio.speaker_changed(when, sounding, divisor); },
+        [&wake_event] { push_wake(wake_event, Wake::program_ending); });
+    host->set_phosphor(options.phosphor);
     {
-        std::unique_ptr<WindowHost> host;
-        AudioOutput audio([&host] { return host->now(); }, [wake_event](AudioOutput::Need need) {
-            push_wake(wake_event, need == AudioOutput::Need::start ? Wake::audio_needed : Wake::audio_quiet);
-        });
-        host = std::make_unique<WindowHost>(
-            [wake_event] { push_wake(wake_event, Wake::frame_ready); },
-            [&audio](machine::MachineTime when, bool sounding, uint16_t divisor) { audio.speaker_changed(when, sounding, divisor); },
-            [wake_event] { push_wake(wake_event, Wake::program_ending); });
-        host->set_phosphor(options.phosphor);
+        ProgramThread program(options, entry, *host, wake_event);
+        SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+        // SDL's X11 video opens an input method, which parses the compose table.
+        use_compose_cache();
+        // Video is started once, on a driver checked to show a window: starting it twice
+        // could land the second time on a driver that draws nowhere.
+        if (SDL_Init(SDL_INIT_EVENTS) != 0 || !start_video(why_not)) {
+            if (why_not.empty()) why_not = SDL_GetError();
+            SDL_Quit();
+            return std::nullopt;
+        }
+        wake_event = SDL_RegisterEvents(1);
         WindowView view;
         std::string error;
         const auto state_file = hosts::window_state_file();
@@ -565,7 +606,7 @@ std::optional<int> run_window_host(const hosts::Options& options, machine::Progr
                        fullscreen, placement, error)) {
             why_not = "the window could not be opened: " + error;
         } else {
-            status = run_program(options, entry, view, *host, audio, wake_event);
+            status = serve_window(options, program, view, *host, audio, wake_event);
             if (state_file && !hosts::write_window_state(*state_file, view.placement()))
                 std::cerr << "tangloo: cannot keep the window's place in " << state_file->string() << "\n";
         }

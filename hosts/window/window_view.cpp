@@ -105,10 +105,6 @@ void WindowView::show() {
     else redraw();
 }
 
-void WindowView::clear() {
-    if (SDL_Surface* target = canvas()) SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
-}
-
 SDL_Surface* WindowView::canvas() {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (!surface) return nullptr;

@@ -32,9 +32,6 @@ public:
     // SDL_WINDOWPOS_CENTERED or on no screen there is now), hidden until show().
     bool open(PixelShape shape, int scale, bool fullscreen, const std::optional<hosts::WindowPlacement>& placement,
               std::string& error);
-    // Paints the window black while it is hidden: the first touch of its memory costs,
-    // and can be paid while the program draws its first picture.
-    void clear();
     // Maps the window with the picture it has by now.
     void show();
     bool shown() const { return mapped_; }
