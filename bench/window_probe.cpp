@@ -1,7 +1,10 @@
 // window_probe.cpp: measures a program's window from outside, through the X server,
 // the way a player meets it. Subcommands:
 //   start CMD...               runs CMD; prints when its first window appeared and when
-//                              it first showed a picture (a pixel that is not black)
+//                              it first showed a picture (a pixel that is not black;
+//                              the whole window read through shared memory when the
+//                              server offers it, so a large window is read as quickly
+//                              as a small one)
 //   motion HZ SECONDS PID      moves the pointer over the screen's middle at HZ motion
 //                              events a second (XTEST) and prints the CPU process PID
 //                              used meanwhile, as a share of one core
@@ -13,8 +16,11 @@
 // is asked.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -91,6 +97,83 @@ Image grab(Display* display, Window window, int x, int y, int w, int h) {
     return image;
 }
 
+// Reads a whole window again and again into one shared-memory image: the server writes
+// the pixels straight into it, with nothing copied through the socket.
+class WindowReader {
+public:
+    WindowReader(Display* display, Window window, const XWindowAttributes& attributes) : display_(display), window_(window) {
+        if (!XShmQueryExtension(display)) return;
+        image_ = XShmCreateImage(display, attributes.visual, unsigned(attributes.depth), ZPixmap, nullptr, &segment_,
+                                 unsigned(attributes.width), unsigned(attributes.height));
+        if (!image_) return;
+        segment_.shmid = shmget(IPC_PRIVATE, size_t(image_->bytes_per_line) * size_t(image_->height), IPC_CREAT | 0600);
+        if (segment_.shmid < 0) {
+            release();
+            return;
+        }
+        segment_.shmaddr = image_->data = static_cast<char*>(shmat(segment_.shmid, nullptr, 0));
+        shmctl(segment_.shmid, IPC_RMID, nullptr);  // gone once both sides let go
+        segment_.readOnly = False;
+        if (segment_.shmaddr == reinterpret_cast<char*>(-1) || !XShmAttach(display, &segment_)) {
+            release();
+            return;
+        }
+        XSync(display, False);
+        attached_ = true;
+    }
+    ~WindowReader() { release(); }
+    WindowReader(const WindowReader&) = delete;
+    WindowReader& operator=(const WindowReader&) = delete;
+
+    // Whether any pixel of the window is not black; nothing when it cannot be read.
+    std::optional<bool> shows_something() {
+        if (attached_) {
+            if (XShmGetImage(display_, window_, image_, 0, 0, AllPlanes)) return has_colour(image_);
+            release();  // a server that cannot, or a window of another size: read it plainly
+        }
+        XWindowAttributes attributes{};
+        if (!XGetWindowAttributes(display_, window_, &attributes)) return std::nullopt;
+        XImage* got = XGetImage(display_, window_, 0, 0, unsigned(attributes.width), unsigned(attributes.height), AllPlanes,
+                                ZPixmap);
+        if (!got) return std::nullopt;
+        const bool colour = has_colour(got);
+        XDestroyImage(got);
+        return colour;
+    }
+
+private:
+    static bool has_colour(XImage* image) {
+        for (int row = 0; row < image->height; ++row) {
+            if (image->bits_per_pixel == 32) {
+                const auto* line = reinterpret_cast<const uint32_t*>(image->data + size_t(row) * size_t(image->bytes_per_line));
+                for (int col = 0; col < image->width; ++col)
+                    if (line[col] & 0xFFFFFF) return true;
+            } else {
+                for (int col = 0; col < image->width; ++col)
+                    if (XGetPixel(image, col, row) & 0xFFFFFF) return true;
+            }
+        }
+        return false;
+    }
+    void release() {
+        if (attached_) XShmDetach(display_, &segment_);
+        attached_ = false;
+        if (segment_.shmaddr && segment_.shmaddr != reinterpret_cast<char*>(-1)) shmdt(segment_.shmaddr);
+        segment_.shmaddr = nullptr;
+        if (image_) {
+            image_->data = nullptr;
+            XDestroyImage(image_);
+            image_ = nullptr;
+        }
+    }
+
+    Display* display_;
+    Window window_;
+    XShmSegmentInfo segment_{};
+    XImage* image_ = nullptr;
+    bool attached_ = false;
+};
+
 // The newest top-level window that is not the root's own, if any is mapped.
 std::optional<Window> find_window(Display* display, const std::vector<Window>& before) {
     Window root = DefaultRootWindow(display), parent = 0, *children = nullptr;
@@ -126,21 +209,27 @@ int start(Display* display, char** command) {
         _exit(127);
     }
     Window window = 0;
+    std::optional<WindowReader> reader;
     double window_at = -1, picture_at = -1;
     while (seconds_since(started) < 10) {
         if (window == 0) {
             window = find_window(display, before).value_or(0);
-            if (window != 0) window_at = seconds_since(started);
+            if (window != 0) {
+                window_at = seconds_since(started);
+                XWindowAttributes attributes{};
+                XGetWindowAttributes(display, window, &attributes);
+                reader.emplace(display, window, attributes);
+            }
         }
         if (window != 0) {
-            XWindowAttributes attributes{};
-            if (!XGetWindowAttributes(display, window, &attributes)) {
-                window = 0;  // replaced by another (SDL does that for OpenGL)
+            const std::optional<bool> shows = reader->shows_something();
+            if (!shows) {
+                window = 0;  // replaced by another (SDL does that for OpenGL) or resized
+                reader.reset();
                 continue;
             }
-            const Image image = grab(display, window, 0, 0, attributes.width, attributes.height);
-            if (std::any_of(image.pixels.begin(), image.pixels.end(), [](uint32_t p) { return p != 0; })) {
-                picture_at = seconds_since(started);
+            if (*shows) {
+                picture_at = seconds_since(started);  // when the read that saw it is back
                 break;
             }
         }

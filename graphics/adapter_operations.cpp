@@ -3,13 +3,17 @@
 #include "graphics/adapter_handlers.h"
 #include "graphics/picture.h"
 #include "graphics/video_adapter.h"
+#include "ui/ui_state.h"
 
 namespace graphics {
 namespace {
 const AdapterHandlers& selected() { return handlers_for(selected_adapter()); }
 }  // namespace
 
-void enter_graphics() { selected().enter_graphics(); }
+void enter_graphics() {
+    selected().enter_graphics();
+    ui::state.picture_screen = true;  // ui::set_text_mode ends it
+}
 void show_picture(int set_palette) { selected().show_picture(picture(), set_palette); }
 void set_display_palette() { selected().set_display_palette(picture()); }
 

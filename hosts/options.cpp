@@ -75,8 +75,8 @@ Host options:
                          and pictures on first use)
   --terminal             play in this terminal (locally or over SSH): text in
                          its colours, the Jigsaw's pictures as sixel or kitty
-                         images or half blocks, keys and mouse; Ctrl+C quits as
-                         the program's own quit does, Ctrl+Z suspends
+                         images or half blocks, keys and mouse; Ctrl+C asks the
+                         program's own "Quit?", Ctrl+Z suspends
   --headless             run without a window or sound, on a virtual clock
   --script FILE          commands for the headless host (see README.md)
   --reference-clock      headless: every call takes its time and nothing is

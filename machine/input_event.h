@@ -39,6 +39,10 @@ struct Buttons {
 // The player closed the window: the program should end as if asked to quit.
 struct CloseRequest {};
 
-using InputEvent = std::variant<KeyStroke, ShiftFlags, PointerAt, PointerAtDriver, Buttons, CloseRequest>;
+// Ctrl+Break: the BIOS calls interrupt 1Bh, where a program that wants to be asked
+// before it stops keeps a routine of its own (the terminal's Ctrl+C sends it).
+struct CtrlBreak {};
+
+using InputEvent = std::variant<KeyStroke, ShiftFlags, PointerAt, PointerAtDriver, Buttons, CloseRequest, CtrlBreak>;
 
 }  // namespace machine

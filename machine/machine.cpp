@@ -123,6 +123,7 @@ void Machine::take_input() {
                 else if constexpr (std::is_same_v<E, PointerAtDriver>) mouse_.move_to(e.x, e.y);
                 else if constexpr (std::is_same_v<E, Buttons>) mouse_.set_buttons(e.mask);
                 else if constexpr (std::is_same_v<E, CloseRequest>) close_requested_ = true;
+                else if constexpr (std::is_same_v<E, CtrlBreak>) break_pending_ = true;
             },
             event);
     }
@@ -131,12 +132,12 @@ void Machine::take_input() {
 // Timer interrupt: the BIOS counts the tick in its data area, then calls 1Ch. Ticks
 // run on the program's thread, never inside another tick.
 void Machine::deliver_due_ticks() {
-    if (in_tick_) return;
+    if (in_handler_) return;
     const MachineTime present = host_.now();
     if (present > now_) now_ = present;
     uint64_t due = now_ / cycles_per_tick;
     if (due > ticks_ + most_ticks_caught_up) ticks_ = due - most_ticks_caught_up;
-    in_tick_ = true;
+    in_handler_ = true;
     while (ticks_ < due) {
         ++ticks_;
         const MachineTime saved = now_;
@@ -154,12 +155,28 @@ void Machine::deliver_due_ticks() {
             interrupts_.raise(pc::vector::user_timer_tick, frame);
         } catch (...) {
             now_ = saved;
-            in_tick_ = false;
+            in_handler_ = false;
             throw;
         }
         now_ = saved;
     }
-    in_tick_ = false;
+    in_handler_ = false;
+}
+
+// Ctrl+Break: the keyboard interrupt calls 1Bh once for any number of presses that
+// arrived together, on the program's thread, never inside another handler.
+void Machine::deliver_break() {
+    if (!break_pending_ || in_handler_) return;
+    break_pending_ = false;
+    in_handler_ = true;
+    pc::InterruptFrame frame;
+    try {
+        interrupts_.raise(pc::vector::ctrl_break, frame);
+    } catch (...) {
+        in_handler_ = false;
+        throw;
+    }
+    in_handler_ = false;
 }
 
 void Machine::service() {
@@ -169,6 +186,7 @@ void Machine::service() {
 
 void Machine::catch_up() {
     take_input();
+    deliver_break();
     deliver_due_ticks();
     if (now_ - published_at_ >= publish_interval) publish_display(false);
 }
@@ -213,7 +231,7 @@ MachineTime Machine::latest_unseen(unsigned pass_calls, unsigned stride_passes) 
 // happens, is spinning: it idles here. A loop that draws between its polls, or whose
 // polls see something new, keeps running.
 bool Machine::polled(uint64_t result) {
-    if (in_tick_) return false;
+    if (in_handler_) return false;
     const unsigned pass_calls = idle_loop_.observe(result, progress());
     if (pass_calls == 0) return false;
     idle(SleepReason::waiting_for_input, latest_unseen(pass_calls, passes_per_stride));
@@ -222,13 +240,13 @@ bool Machine::polled(uint64_t result) {
 
 // The BIOS's own wait loop is one call a pass.
 void Machine::wait_for_input() {
-    if (in_tick_) return;
+    if (in_handler_) return;
     idle(SleepReason::waiting_for_input, latest_unseen(1, 1));
 }
 
 // HLT: the processor stops until the next interrupt, a tick or input.
 void Machine::halt() {
-    if (in_tick_) return;
+    if (in_handler_) return;
     const uint64_t ticks_before = ticks_;
     service();
     if (ticks_ != ticks_before) return;

@@ -84,6 +84,7 @@ private:
     void boot();
     void take_input();
     void deliver_due_ticks();
+    void deliver_break();
     void catch_up();  // input, due ticks and display, without the time of a call
     void publish_display(bool force);
     void idle(SleepReason reason, MachineTime latest);
@@ -103,13 +104,14 @@ private:
 
     MachineTime now_ = 0;
     uint64_t ticks_ = 0;
-    bool in_tick_ = false;
+    bool in_handler_ = false;  // a tick or Ctrl+Break routine of the program is running
     uint64_t activity_ = 0;
     IdleLoop idle_loop_;
     uint64_t published_version_ = 0;
     MachineTime published_at_ = 0;
     bool close_requested_ = false;
     bool close_delivered_ = false;
+    bool break_pending_ = false;
     std::vector<InputEvent> input_;
 };
 

@@ -16,6 +16,7 @@ struct InterruptFrame {
 using InterruptRoutine = void (*)(InterruptFrame& frame);
 
 namespace vector {
+constexpr uint8_t ctrl_break = 0x1B;  // called by the BIOS when Ctrl+Break is pressed
 constexpr uint8_t user_timer_tick = 0x1C;
 constexpr uint8_t critical_error = 0x24;
 constexpr uint8_t mouse_driver = 0x33;

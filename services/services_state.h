@@ -26,6 +26,9 @@ struct ServicesState {
     uint8_t ticks_left = 0;
     uint16_t next_note_offset = 0;
     pc::FarPtr previous_tick_vector{};  // the tick routine chains to it
+    // The tick routine silenced a sounding speaker for a "Quit?" asked from outside
+    // the program (ui::UiState::sound_held), to sound again after No.
+    bool gate_held = false;
 };
 
 extern ServicesState state;

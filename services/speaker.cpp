@@ -18,4 +18,8 @@ void speaker_tone(uint16_t divisor) {
 
 void speaker_off() { pc::out8(pc::port::speaker_gate, uint8_t(pc::in8(pc::port::speaker_gate) & ~gate_bits)); }
 
+bool speaker_sounding() { return (pc::in8(pc::port::speaker_gate) & gate_bits) == gate_bits; }
+
+void speaker_on() { pc::out8(pc::port::speaker_gate, uint8_t(pc::in8(pc::port::speaker_gate) | gate_bits)); }
+
 }  // namespace services

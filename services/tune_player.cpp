@@ -5,6 +5,7 @@
 #include "services/services_state.h"
 #include "services/sound.h"
 #include "services/speaker.h"
+#include "ui/ui_state.h"
 
 namespace services {
 
@@ -12,7 +13,28 @@ namespace {
 
 uint16_t table_word(size_t offset) { return uint16_t(data::tune_table[offset] | (data::tune_table[offset + 1] << 8)); }
 
+// While a "Quit?" asked from outside the program is open the tune stands still and
+// the speaker is quiet; after No the note it held sounds again and the tune goes on.
+bool held_for_question() {
+    if (ui::state.sound_held) {
+        if (!state.gate_held && speaker_sounding()) {
+            state.gate_held = true;
+            speaker_off();
+        }
+        return true;
+    }
+    if (state.gate_held) {
+        state.gate_held = false;
+        speaker_on();
+    }
+    return false;
+}
+
 void step_tune(pc::InterruptFrame& frame) {
+    if (held_for_question()) {
+        pc::call_far(state.previous_tick_vector, frame);
+        return;
+    }
     if (state.notes_left != 0) {
         if (state.ticks_left > 0) {
             state.ticks_left = uint8_t(state.ticks_left - 1);
@@ -45,10 +67,14 @@ void play_tune(Tune tune) {
 
 void stop_sound() {
     state.notes_left = 0;
+    state.gate_held = false;
     speaker_off();
 }
 
-void start_tone(uint16_t divisor) { speaker_tone(divisor); }
+void start_tone(uint16_t divisor) {
+    state.gate_held = false;
+    speaker_tone(divisor);
+}
 
 void install_tune_player() {
     const pc::FarPtr player = pc::routine_address(step_tune);

@@ -4,6 +4,7 @@
 #include "shell/program_entry.h"
 #include "shell/shell_state.h"
 #include "ui/input.h"
+#include "ui/quit_request.h"
 
 namespace shell {
 
@@ -29,6 +30,9 @@ int program_main(int argc, char** argv) {
         run_main_menu();
     } catch (const pc::CloseRequested&) {
         // The player closed the window: end as a confirmed quit does.
+        shut_down();
+    } catch (const ui::QuitConfirmed&) {
+        // "Quit?" asked after Ctrl+Break, answered Yes.
         shut_down();
     }
     return 0;

@@ -9,6 +9,7 @@
 #include "ui/cursor.h"
 #include "ui/input.h"
 #include "ui/quit_question.h"
+#include "ui/quit_request.h"
 #include "ui/screen.h"
 #include "ui/timer.h"
 #include "ui/ui_state.h"
@@ -23,6 +24,7 @@ void shut_down() {
     pc::program_ending();
     ui::mouse_hide();
     ui::remove_tick_counter();
+    ui::remove_break_handler();
     ui::set_cursor_shape(8, 8);
     ui::set_cursor_position(state.start_cursor);
     ui::restore_start_directory(state.start_directory);

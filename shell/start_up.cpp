@@ -7,6 +7,7 @@
 #include "shell/shell_state.h"
 #include "ui/cursor.h"
 #include "ui/input.h"
+#include "ui/quit_request.h"
 #include "ui/screen.h"
 #include "ui/timer.h"
 #include "ui/ui_state.h"
@@ -24,6 +25,7 @@ void start_up() {
     ui::save_screen(ui::state.startup_image);
     ui::install_critical_error_handler(ui::state.critical_error_flag);
     ui::install_tick_counter(ui::state.tick_counter);
+    ui::install_break_handler();
     ui::mouse_reset();
     ui::mouse_show();
     ui::hide_text_cursor();

@@ -4,6 +4,7 @@
 #include "pc/memory.h"
 #include "pc/video_bios.h"
 #include "ui/text_mode.h"
+#include "ui/ui_state.h"
 
 namespace ui {
 
@@ -21,6 +22,7 @@ void set_cursor_position(CursorPosition position) { pc::video_bios::set_cursor_p
 void set_text_mode() {
     if (pc::peek8(pc::bda::video_mode) == 7) graphics::hercules_text_mode();
     else pc::video_bios::set_mode(3);
+    state.picture_screen = false;
 }
 
 }  // namespace ui

@@ -5,17 +5,28 @@
 #include "pc/keyboard_bios.h"
 #include "pc/memory.h"
 #include "pc/mouse_driver.h"
+#include "ui/quit_request.h"
 #include "ui/ui_state.h"
 
 namespace ui {
 
+namespace {
+uint16_t waiting_key() { return pc::keyboard_bios::peek_key().value_or(0); }
+}  // namespace
 
-uint16_t key_ready() { return pc::keyboard_bios::peek_key().value_or(0); }
+// Finding no key is where the program waits, so that is where Ctrl+Break is answered.
+uint16_t key_ready() {
+    const uint16_t key = waiting_key();
+    if (key == 0 && answer_quit_request()) return waiting_key();
+    return key;
+}
+
 uint16_t read_key() { return pc::keyboard_bios::read_key(); }
 uint8_t shift_state() { return pc::keyboard_bios::shift_flags(); }
 
+// Not a wait: the question is left for the loop that follows.
 void discard_keys() {
-    while (key_ready() != 0) read_key();
+    while (waiting_key() != 0) read_key();
 }
 
 bool mouse_present() { return !pc::get_vector(pc::vector::mouse_driver).is_null(); }

@@ -1,44 +1,43 @@
-// play_clock.cpp: stretches of play measured on the BIOS tick count, across midnight.
+// play_clock.cpp: stretches of play measured on the BIOS tick count, across midnight,
+// less the time a "Quit?" asked from outside the program held the game.
 #include "ui/play_clock.h"
 
 #include <algorithm>
 
-#include "pc/memory.h"
+#include "ui/timer.h"
+#include "ui/ui_state.h"
 
 namespace ui {
-namespace {
-constexpr uint32_t ticks_per_day = 0x1800B0;  // where the BIOS count starts again at midnight
-
-uint32_t bios_ticks() {
-    return uint32_t(pc::peek16(pc::bda::tick_count)) | uint32_t(pc::peek16(pc::bda::tick_count + 2)) << 16;
-}
-
-uint32_t since(uint32_t start) {
-    const uint32_t now = bios_ticks();
-    return now >= start ? now - start : ticks_per_day - start + now;
-}
-}  // namespace
 
 void PlayClock::start() {
     banked_ = 0;
-    started_at_ = bios_ticks();
-    running_ = true;
+    resume_now();
 }
 
 void PlayClock::pause() {
     if (!running_) return;
-    banked_ = std::min<uint32_t>(banked_ + since(started_at_), 0xFFFF);
+    banked_ = std::min<uint32_t>(banked_ + stretch(), 0xFFFF);
     running_ = false;
 }
 
 void PlayClock::resume() {
-    if (running_) return;
-    started_at_ = bios_ticks();
+    if (!running_) resume_now();
+}
+
+void PlayClock::resume_now() {
+    started_at_ = bios_tick_count();
+    questions_at_start_ = state.ticks_in_questions;
     running_ = true;
 }
 
+uint32_t PlayClock::stretch() const {
+    const uint32_t questions = state.ticks_in_questions - questions_at_start_;
+    const uint32_t elapsed = bios_ticks_since(started_at_);
+    return elapsed > questions ? elapsed - questions : 0;
+}
+
 uint16_t PlayClock::ticks() const {
-    const uint32_t total = banked_ + (running_ ? since(started_at_) : 0);
+    const uint32_t total = banked_ + (running_ ? stretch() : 0);
     return uint16_t(std::min<uint32_t>(total, 0xFFFF));
 }
 

@@ -1,5 +1,6 @@
 // play_clock.h: the time a game has been played, counted on the BIOS tick count, which
-// no game resets (the shared tick counter is set to 0 by several of them).
+// no game resets (the shared tick counter is set to 0 by several of them); a "Quit?"
+// asked from outside the program does not count.
 #pragma once
 
 #include <cstdint>
@@ -18,8 +19,12 @@ public:
     uint16_t ticks() const;
 
 private:
+    void resume_now();
+    uint32_t stretch() const;  // ticks played in the present stretch
+
     uint32_t banked_ = 0;      // ticks of the stretches before the present one
     uint32_t started_at_ = 0;  // BIOS tick count when the present stretch began
+    uint32_t questions_at_start_ = 0;  // ticks_in_questions then (ui_state.h)
     bool running_ = false;
 };
 

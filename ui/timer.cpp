@@ -9,6 +9,7 @@
 namespace ui {
 
 namespace {
+constexpr uint32_t ticks_per_day = 0x1800B0;  // where the BIOS count starts again at midnight
 
 void count_tick(pc::InterruptFrame& frame) {
     if (state.counted) ++*state.counted;
@@ -22,6 +23,15 @@ void note_critical_error(pc::InterruptFrame& frame) {
 }
 
 }  // namespace
+
+uint32_t bios_tick_count() {
+    return uint32_t(pc::peek16(pc::bda::tick_count)) | uint32_t(pc::peek16(pc::bda::tick_count + 2)) << 16;
+}
+
+uint32_t bios_ticks_since(uint32_t start) {
+    const uint32_t now = bios_tick_count();
+    return now >= start ? now - start : ticks_per_day - start + now;
+}
 
 void wait_next_tick() {
     const uint16_t start = pc::peek16(pc::bda::tick_count);

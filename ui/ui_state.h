@@ -64,6 +64,20 @@ struct UiState {
 
     // A disk error was reported while the file selector was open.
     bool selector_disk_error = false;
+
+    // Ctrl+Break was pressed: "Quit?" is asked where the program next finds no key
+    // waiting on a text screen. Presses while the question is open are answered by it.
+    bool quit_requested = false;
+    bool quit_question_open = false;
+    // A picture screen (graphics mode) is up, where no text dialog can be laid over.
+    bool picture_screen = false;
+    // BIOS ticks spent answering such questions, which no game counts as played.
+    uint32_t ticks_in_questions = 0;
+    // Such a question is open: the tune player holds its tune and silences the speaker.
+    bool sound_held = false;
+    // The Ctrl+Break vector as it was before the program took it.
+    pc::FarPtr previous_break_vector{};
+    bool break_vector_remembered = false;
 };
 
 extern UiState state;

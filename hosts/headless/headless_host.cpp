@@ -86,6 +86,9 @@ void HeadlessHost::execute(const Command& c) {
         case Verb::type:
             for (char ch : c.text) pending_.push_back(*machine::parse_key(std::string(1, ch)));
             break;
+        case Verb::ctrl_break:
+            pending_.push_back(machine::CtrlBreak{});
+            break;
         case Verb::mouse:
             pending_.push_back(machine::PointerAtDriver{uint16_t(c.a * 8), uint16_t(c.b * 8)});
             break;

@@ -63,6 +63,9 @@ ParseResult parse_script(const std::string& text) {
             for (char ch : c.text) {
                 if (!machine::parse_key(std::string(1, ch))) fail(std::string("cannot type '") + ch + "'");
             }
+        } else if (verb == "break") {
+            c.verb = Verb::ctrl_break;
+            if (!args.empty()) fail("break takes nothing");
         } else if (verb == "mouse" || verb == "pointer") {
             c.verb = verb == "mouse" ? Verb::mouse : Verb::pointer;
             if (args.size() != 2 || !to_int(args[0], c.a) || !to_int(args[1], c.b)) fail(verb + " needs two numbers");

@@ -8,7 +8,7 @@
 
 namespace headless {
 
-enum class Verb { key, type, mouse, pointer, press, release, click, wait, idle, screen, cells, shot, audio };
+enum class Verb { key, type, ctrl_break, mouse, pointer, press, release, click, wait, idle, screen, cells, shot, audio };
 
 struct Command {
     Verb verb = Verb::idle;

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+#include "hosts/import/picture_making.h"
+
 namespace import {
 namespace {
 
@@ -26,16 +28,7 @@ std::variant<Photo, std::string> decode_photo(std::span<const uint8_t> bytes) {
     if (!decoded) return std::string(IMG_GetError());
     const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba) return std::string(SDL_GetError());
-    Photo photo{rgba->w, rgba->h, std::vector<uint8_t>(size_t(rgba->w) * size_t(rgba->h) * 3)};
-    for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch);
-        for (int x = 0; x < rgba->w; ++x) {
-            const uint8_t* p = row + 4 * size_t(x);
-            uint8_t* out = photo.rgb.data() + 3 * (size_t(y) * size_t(rgba->w) + size_t(x));
-            for (int c = 0; c < 3; ++c) out[c] = uint8_t((p[c] * p[3] + 127) / 255);
-        }
-    }
-    return photo;
+    return photo_of_rgba(static_cast<const uint8_t*>(rgba->pixels), rgba->w, rgba->h, size_t(rgba->pitch));
 }
 
 }  // namespace import

@@ -12,7 +12,7 @@
 
 namespace terminal {
 
-// Ctrl+C: the player wants to stop.
+// Ctrl+C: the player wants to stop (the program asks first).
 struct Interrupt {};
 // Ctrl+Z: the player wants the shell back for a while.
 struct Suspend {};

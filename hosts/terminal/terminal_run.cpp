@@ -30,7 +30,7 @@ constexpr auto answer_wait = milliseconds(1000);
 constexpr auto escape_wait = milliseconds(30);
 // Images are sent at most this often; the newest picture wins.
 constexpr auto image_interval = milliseconds(33);
-// After Ctrl+C or a stop signal the program has this long to end by itself.
+// After a stop signal the program has this long to end by itself.
 constexpr auto close_grace = std::chrono::seconds(5);
 constexpr auto stop_grace = std::chrono::seconds(1);
 constexpr int pixel_mouse_mode = 1016;
@@ -233,7 +233,8 @@ void TerminalLoop::handle(const TerminalInput& input) {
     if (const auto* key = std::get_if<machine::KeyStroke>(&input)) {
         host_.push_input(*key);
     } else if (std::holds_alternative<Interrupt>(input)) {
-        request_close();
+        // The program asks its own "Quit?"; presses while it is open ask nothing more.
+        host_.push_input(machine::CtrlBreak{});
     } else if (std::holds_alternative<Suspend>(input)) {
         handle_signal(Signal::suspend);
     } else if (const auto* cell = std::get_if<CellPixels>(&input)) {
@@ -265,6 +266,7 @@ void TerminalLoop::handle_signal(Signal signal) {
             gone_ = true;
             request_close();
             break;
+        // A signal comes from another program, with nobody there to answer a question.
         case Signal::interrupt:
         case Signal::terminate: request_close(); break;
     }

@@ -9,6 +9,7 @@ EM_JS(double, js_now_ms, (), { return performance.now(); });
 
 // One promise per wait: the timer or the page's wake, whichever comes first.
 EM_ASYNC_JS(void, js_wait, (double ms), {
+    window.tanglooWaits = (window.tanglooWaits || 0) + 1;
     await new Promise(resolve => {
         const timer = setTimeout(done, ms);
         function done() {

@@ -21,6 +21,13 @@ constexpr uint64_t quiet_seconds_before_stop = 2;
 // A program that keeps running without a wait still gives the browser the thread
 // this often, so the page stays alive (input, painting).
 constexpr double longest_run_ms = 50;
+// Every wake-up of the page costs the browser far more than the tick it runs (an
+// empty timer at the tick rate alone is most of a percent of a core). Once the
+// screen and the speaker have been still this long while the program waits for
+// input, the page sleeps over this many ticks at a time and then runs them one
+// after the other, the program seeing each as it would have on time.
+constexpr machine::MachineTime stillness_before_long_sleeps = 2 * machine::pit_hz;
+constexpr uint64_t ticks_per_long_sleep = 4;
 // The shortest time the program sees the buttons in one state: two timer ticks. A
 // tap or a quick click comes and goes within a millisecond, and a second click can
 // follow the first before the program has seen its release; loops that look at the
@@ -34,11 +41,29 @@ double ms_of_cycles(machine::MachineTime t) { return double(t) * 1000.0 / double
 
 WebHost::WebHost() : start_ms_(browser::now_ms()) {}
 
-machine::MachineTime WebHost::now() { return cycles_of_ms(browser::now_ms() - start_ms_) + time_skipped_; }
+machine::MachineTime WebHost::page_time() const {
+    return cycles_of_ms(browser::now_ms() - start_ms_) + time_skipped_;
+}
+
+machine::MachineTime WebHost::now() {
+    if (lag_ != 0 && browser::now_ms() >= lag_ends_ms_) lag_ = 0;
+    return page_time() - lag_;
+}
 
 // Real time passes by itself: the browser has the thread until the next tick or input.
-void WebHost::sleep(machine::SleepReason, machine::MachineTime, machine::MachineTime next_tick) {
+void WebHost::sleep(machine::SleepReason reason, machine::MachineTime, machine::MachineTime next_tick) {
     release_held_input();
+    if (lag_ != 0) {
+        // Ticks the page slept through: each comes as soon as the program waits for
+        // it, the clock standing at the tick, until the clock is the page's again.
+        // Input that came meanwhile waits for that, so that it follows them.
+        const machine::MachineTime page = page_time();
+        if (next_tick <= page && browser::now_ms() < lag_ends_ms_) {
+            lag_ = page - next_tick;
+            return;
+        }
+        lag_ = 0;
+    }
     if (!input_.empty()) return;
     if (ending_) {
         // What the program does on its way out is for nobody's eyes: its waits pass
@@ -48,17 +73,27 @@ void WebHost::sleep(machine::SleepReason, machine::MachineTime, machine::Machine
         return;
     }
     const double now_ms = browser::now_ms();
+    const bool still = reason == machine::SleepReason::waiting_for_input && next_tick >= last_activity_ &&
+                       next_tick - last_activity_ >= stillness_before_long_sleeps;
+    const machine::MachineTime wake_at = still ? next_tick + (ticks_per_long_sleep - 1) * machine::cycles_per_tick : next_tick;
     // Rounded up, so that the wait ends with the tick due, not a moment before it.
-    double wait_ms = std::ceil(start_ms_ + ms_of_cycles(next_tick - std::min(next_tick, time_skipped_)) - now_ms);
+    double wait_ms = std::ceil(start_ms_ + ms_of_cycles(wake_at - std::min(wake_at, time_skipped_)) - now_ms);
     if (!held_.empty()) wait_ms = std::min(wait_ms, std::ceil(last_button_change_ms_ + shortest_button_state_ms - now_ms));
     if (wait_ms <= 0 && now_ms - last_yield_ms_ < longest_run_ms) return;
     browser::wait(std::max(wait_ms, 0.0));
     last_yield_ms_ = browser::now_ms();
+    // Woken at or after the tick: the clock stands at it, and at each later one due.
+    const machine::MachineTime page = page_time();
+    if (page >= next_tick) {
+        lag_ = page - next_tick;
+        lag_ends_ms_ = last_yield_ms_ + longest_run_ms;
+    }
 }
 
 void WebHost::collect_input(std::vector<machine::InputEvent>& events) {
     if (!held_.empty()) release_held_input();
-    if (input_.empty()) return;
+    if (input_.empty() || now() < page_time()) return;  // behind the ticks still to come
+    last_activity_ = now();
     events.insert(events.end(), input_.begin(), input_.end());
     input_.clear();
 }
@@ -96,6 +131,7 @@ void WebHost::queue(const machine::InputEvent& event) {
 
 void WebHost::present(const machine::DisplaySnapshot& display) {
     if (!display.video || ending_) return;
+    last_activity_ = now();
     const machine::Frame& frame = keeper_.frame();
     const int old_width = frame.width, old_height = frame.height;
     const std::vector<machine::RowRange>& rows = keeper_.update(*display.video);
@@ -154,6 +190,7 @@ void WebHost::sound_ready(uint32_t rate_hz) {
 
 void WebHost::speaker_changed(machine::MachineTime when, bool sounding, uint16_t divisor) {
     // Before the player's first key or click the page may not sound: silence.
+    last_activity_ = when;
     if (!wave_ || (!sound_active_ && !sounding)) return;
     wave_->add({when, sounding, divisor});
     quiet_samples_ = 0;

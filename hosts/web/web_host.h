@@ -40,6 +40,8 @@ private:
     void queue(const machine::InputEvent& event);
     void release_held_input();
     machine::MachineTime sound_time_now();
+    // The machine time the page's clock says, with no ticks left to run.
+    machine::MachineTime page_time() const;
 
     const double start_ms_;
     std::vector<machine::InputEvent> input_;
@@ -50,6 +52,12 @@ private:
     bool ending_ = false;
     machine::MachineTime time_skipped_ = 0;  // machine time that passed in no real time
     double last_yield_ms_ = 0;
+    // After a wake-up past a tick, how far the machine's clock is behind the page's
+    // while the ticks due run one by one; a program that keeps running without a
+    // wait for them has the clock back at this page time.
+    machine::MachineTime lag_ = 0;
+    double lag_ends_ms_ = 0;
+    machine::MachineTime last_activity_ = 0;  // the last picture, sound or input
 
     machine::FrameKeeper keeper_;
     machine::PointerOverlay pointer_;  // as painted

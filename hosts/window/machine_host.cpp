@@ -166,7 +166,15 @@ void WindowHost::present(const machine::DisplaySnapshot& display) {
         sent_held_until_ = held_until;
     }
     // One wake-up per update the window has not collected yet is enough.
-    if (!was_new && wake_window_) wake_window_();
+    if (!was_new) {
+        frame_arrived_.notify_all();
+        if (wake_window_) wake_window_();
+    }
+}
+
+bool WindowHost::wait_for_update(Clock::time_point until) {
+    std::unique_lock lock(frame_mutex_);
+    return frame_arrived_.wait_until(lock, until, [this] { return frame_new_; });
 }
 
 bool WindowHost::take_update(machine::Frame& frame, FrameUpdate& update) {

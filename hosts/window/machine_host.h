@@ -55,6 +55,9 @@ public:
     // Brings `frame` (the window's copy) up to the newest picture, copying only the
     // rows that changed; false when nothing changed since the last take.
     bool take_update(machine::Frame& frame, FrameUpdate& update);
+    // Waits until the program has a picture to take or `until` passes; whether it has.
+    // The first picture goes straight to the window this way, not through its events.
+    bool wait_for_update(Clock::time_point until);
     // From now on the program's waits throw machine::HostStop.
     void stop_program();
     // From now on nobody watches: each wait for the clock passes at once, the
@@ -107,6 +110,7 @@ private:
     bool resized_ = false;
     FrameUpdate pointer_update_;
     bool frame_new_ = false;
+    std::condition_variable frame_arrived_;
 
     // Program thread only.
     machine::FrameKeeper keeper_;

@@ -15,6 +15,7 @@
 #include "hosts/capture_files.h"
 #include "hosts/headless/image_files.h"
 #include "hosts/window/audio_output.h"
+#include "hosts/window/compose_cache.h"
 #include "hosts/window/hotkeys.h"
 #include "hosts/window/key_translation.h"
 #include "hosts/window/machine_host.h"
@@ -37,6 +38,8 @@ constexpr auto stop_grace = std::chrono::seconds(1);
 constexpr auto text_wait = std::chrono::milliseconds(20);
 // A text arriving this soon after its key was sent without it is dropped.
 constexpr auto late_text_wait = std::chrono::milliseconds(500);
+// The window waits this long for the program's first picture before it shows without.
+constexpr auto first_picture_wait = std::chrono::milliseconds(100);
 // Sound recordings: as the headless host's.
 constexpr uint32_t recording_rate = 44100;
 
@@ -58,7 +61,8 @@ class EventLoop {
 public:
     EventLoop(WindowView& view, WindowHost& host, AudioOutput& audio, Uint32 wake_event, bool mouse, PhotoDrops& drops)
         : view_(view), host_(host), audio_(audio), wake_event_(wake_event), mouse_(mouse), drops_(drops),
-          refresh_period_(std::chrono::duration_cast<Clock::duration>(view.refresh_period())) {}
+          refresh_period_(std::chrono::duration_cast<Clock::duration>(view.refresh_period())),
+          show_by_(Clock::now() + first_picture_wait) {}
 
     void when_away(bool pause, bool mute) {
         pause_when_away_ = pause;
@@ -83,6 +87,7 @@ private:
     void pointer_moved(int x, int y);
     void frame_ready();
     void show_update();
+    void show_window();
     void look_for_sound_card();
     void take_window_away();
     void on_deadlines(Clock::time_point now);
@@ -113,6 +118,7 @@ private:
     Clock::time_point next_show_{};
     bool update_waiting_ = false;
     std::optional<Clock::time_point> pointer_held_until_;
+    std::optional<Clock::time_point> show_by_;  // while the window is hidden
     bool audio_probed_ = false;
 
     std::optional<Clock::time_point> close_by_;
@@ -125,6 +131,10 @@ private:
 };
 
 void EventLoop::run(const std::atomic<bool>& program_done) {
+    // The program's first picture is a few milliseconds away: taken as soon as it is
+    // there, the window shows with it.
+    if (host_.wait_for_update(*show_by_)) show_update();
+    else show_window();
     while (!ended_) {
         SDL_Event event;
         int got = 0;
@@ -154,6 +164,7 @@ std::optional<Clock::time_point> EventLoop::next_deadline() const {
         if (!earliest || t < *earliest) earliest = t;
     };
     if (pending_key_) consider(pending_key_until_);
+    if (show_by_) consider(*show_by_);
     if (update_waiting_) consider(next_show_);
     if (pointer_held_until_) consider(*pointer_held_until_);
     if (close_by_) consider(*close_by_);
@@ -167,6 +178,7 @@ void EventLoop::on_deadlines(Clock::time_point now) {
         late_text_until_ = now + late_text_wait;
     }
     if (update_waiting_ && now >= next_show_) show_update();
+    if (show_by_ && now >= *show_by_) show_window();
     if (pointer_held_until_ && now >= *pointer_held_until_) {
         pointer_held_until_.reset();
         const machine::PointerOverlay none;
@@ -263,6 +275,11 @@ void EventLoop::key_down(const SDL_KeyboardEvent& key) {
         return;
     }
     if (host_.paused()) return;  // a paused game takes no keys
+    if (scancode == SDL_SCANCODE_PAUSE && (modifiers & KMOD_CTRL)) {
+        // Ctrl+Break, as on a PC's keyboard: the program asks whether to quit.
+        if (!key.repeat) host_.push_input(machine::CtrlBreak{});
+        return;
+    }
     const auto stroke = stroke_of(scancode, modifiers);
     if (!stroke) return;
     // Right Alt is AltGr on many layouts: if the key then types a character it is
@@ -422,6 +439,7 @@ void EventLoop::pointer_moved(int x, int y) {
 void EventLoop::take_window_away() {
     if (window_gone_) return;
     window_gone_ = true;
+    show_by_.reset();
     view_.keep_placement();
     update_waiting_ = false;
     pointer_held_until_.reset();
@@ -442,7 +460,14 @@ void EventLoop::show_update() {
     next_show_ = Clock::now() + refresh_period_;
     if (update_.pointer_changed) pointer_held_until_ = update_.pointer_held_until;
     view_.update(frame_, update_.rows, update_.pointer_changed ? &update_.pointer : nullptr);
+    if (show_by_) show_window();
     if (!audio_probed_) look_for_sound_card();
+}
+
+// The window is mapped with its first picture in it.
+void EventLoop::show_window() {
+    show_by_.reset();
+    if (!window_gone_) view_.show();
 }
 
 // Once the first picture is up, not before: a sound driver can take tens of
@@ -455,88 +480,133 @@ void EventLoop::look_for_sound_card() {
     }
 }
 
-void push_wake(Uint32 wake_event, Wake what) {
+// Wakes the window thread with the SDL event `wake_event` names: none until SDL's
+// events are up, and until then the program's wakes are left out (the window takes its
+// first picture without one, and nothing else the program does that early needs it).
+void push_wake(const std::atomic<Uint32>& wake_event, Wake what) {
     SDL_Event event{};
-    event.type = wake_event;
+    event.type = wake_event.load();
+    if (event.type == 0) return;
     event.user.code = Sint32(what);
     SDL_PushEvent(&event);
 }
 
-// Runs the program on a thread of its own while this thread serves the window; the
-// program's exit status.
-int run_program(const hosts::Options& options, machine::ProgramEntry entry, WindowView& view, WindowHost& host,
-                AudioOutput& audio, Uint32 wake_event) {
+// The program on a thread of its own. It starts before SDL does, so that its start
+// and SDL's overlap, but held: its first wait lasts, with its clock stopped, until
+// the window is there to show what it drew (release()), so it sees the same time pass
+// as if it had started then.
+class ProgramThread {
+public:
+    ProgramThread(const hosts::Options& options, machine::ProgramEntry entry, WindowHost& host,
+                  const std::atomic<Uint32>& wake_event)
+        : host_(host), wake_event_(wake_event) {
+        std::vector<std::string> arguments{"TANGLOO.EXE"};
+        arguments.insert(arguments.end(), options.program_arguments.begin(), options.program_arguments.end());
+        host_.set_paused(true);
+        thread_ = std::thread([this, &options, entry, arguments] {
+            machine::Machine pc(options.machine, host_);
+            const int result = pc.run(entry, arguments);
+            status_ = result < 0 ? 1 : result;
+            unsaved_ = pc.dos().unsaved_files();
+            done_ = true;
+            push_wake(wake_event_, Wake::program_ended);
+        });
+    }
+    // A program whose window never came is stopped at its next wait.
+    ~ProgramThread() {
+        if (!thread_.joinable()) return;
+        host_.stop_program();
+        thread_.join();
+    }
+    ProgramThread(const ProgramThread&) = delete;
+    ProgramThread& operator=(const ProgramThread&) = delete;
+
+    void release() {
+        host_.set_paused(false);
+        if (done_) push_wake(wake_event_, Wake::program_ended);  // it ended before the window could hear it
+    }
+    const std::atomic<bool>& done() const { return done_; }
+    // Waits for the end; the program's exit status.
+    int finish() {
+        thread_.join();
+        hosts::report_unsaved(unsaved_, std::cerr);
+        return status_;
+    }
+
+private:
+    WindowHost& host_;
+    const std::atomic<Uint32>& wake_event_;
+    std::thread thread_;
+    std::atomic<bool> done_{false};
+    int status_ = 1;
+    std::vector<machine::UnsavedFile> unsaved_;
+};
+
+// Serves the window until the program ends; the program's exit status.
+int serve_window(const hosts::Options& options, ProgramThread& program, WindowView& view, WindowHost& host,
+                 AudioOutput& audio, Uint32 wake_event) {
     SDL_StartTextInput();
-    std::atomic<bool> program_done{false};
-    int status = 1;
-    std::vector<machine::UnsavedFile> unsaved;
-    std::vector<std::string> arguments{"TANGLOO.EXE"};
-    arguments.insert(arguments.end(), options.program_arguments.begin(), options.program_arguments.end());
-    std::thread program([&] {
-        machine::Machine pc(options.machine, host);
-        const int result = pc.run(entry, arguments);
-        status = result < 0 ? 1 : result;
-        unsaved = pc.dos().unsaved_files();
-        program_done = true;
-        push_wake(wake_event, Wake::program_ended);
-    });
     PhotoDrops drops(*options.machine.drives[2]);
     EventLoop loop(view, host, audio, wake_event, options.machine.mouse, drops);
     loop.when_away(options.pause_when_unfocused, options.mute_when_unfocused);
     audio.set_volume(options.volume);
     audio.set_muted(options.muted);
+    program.release();
     loop.show_state();
-    loop.run(program_done);
-    program.join();
-    hosts::report_unsaved(unsaved, std::cerr);
-    return status;
+    loop.run(program.done());
+    return program.finish();
 }
 
 }  // namespace
 
 std::optional<int> run_window_host(const hosts::Options& options, machine::ProgramEntry entry, std::string& why_not) {
-    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    // Video is started once, on a driver checked to show a window: starting it twice
-    // could land the second time on a driver that draws nowhere.
-    if (SDL_Init(SDL_INIT_EVENTS) != 0 || !start_video(why_not)) {
-        if (why_not.empty()) why_not = SDL_GetError();
-        SDL_Quit();
-        return std::nullopt;
-    }
-    const Uint32 wake_event = SDL_RegisterEvents(1);
     std::optional<int> status;
+    std::atomic<Uint32> wake_event{0};
+    std::unique_ptr<WindowHost> host;
+    AudioOutput audio([&host] { return host->now(); }, [&wake_event](AudioOutput::Need need) {
+        push_wake(wake_event, need == AudioOutput::Need::start ? Wake::audio_needed : Wake::audio_quiet);
+    });
+    host = std::make_unique<WindowHost>(
+        [&wake_event] { push_wake(wake_event, Wake::frame_ready); },
+        [&audio](machine::MachineTime when, bool sounding, uint16_t divisor) { audio.speaker_changed(when, sounding, divisor); },
+        [&wake_event] { push_wake(wake_event, Wake::program_ending); });
+    host->set_phosphor(options.phosphor);
     {
-        std::unique_ptr<WindowHost> host;
-        AudioOutput audio([&host] { return host->now(); }, [wake_event](AudioOutput::Need need) {
-            push_wake(wake_event, need == AudioOutput::Need::start ? Wake::audio_needed : Wake::audio_quiet);
-        });
-        host = std::make_unique<WindowHost>(
-            [wake_event] { push_wake(wake_event, Wake::frame_ready); },
-            [&audio](machine::MachineTime when, bool sounding, uint16_t divisor) { audio.speaker_changed(when, sounding, divisor); },
-            [wake_event] { push_wake(wake_event, Wake::program_ending); });
-        host->set_phosphor(options.phosphor);
+        ProgramThread program(options, entry, *host, wake_event);
+        SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+        // SDL's X11 video opens an input method, which parses the compose table.
+        use_compose_cache();
+        // Video is started once, on a driver checked to show a window: starting it twice
+        // could land the second time on a driver that draws nowhere.
+        if (SDL_Init(SDL_INIT_EVENTS) != 0 || !start_video(why_not)) {
+            if (why_not.empty()) why_not = SDL_GetError();
+            SDL_Quit();
+            return std::nullopt;
+        }
+        wake_event = SDL_RegisterEvents(1);
         WindowView view;
         std::string error;
-        // The window opens where it was last left, unless a setting or the command line
-        // chose its size or fullscreen.
         const auto state_file = hosts::window_state_file();
         auto remembered = state_file ? hosts::read_window_state(*state_file) : std::nullopt;
         const bool fullscreen = options.fullscreen_chosen || !remembered ? options.fullscreen : remembered->fullscreen;
+        // The window opens where it was last left, unless a setting or the command line
+        // chose its size (centred where it would have been) or its scale.
+        std::optional<hosts::WindowPlacement> placement;
+        if (options.window_width > 0) {
+            const int width = options.window_width, height = options.window_height;
+            placement = remembered ? hosts::WindowPlacement{remembered->x + (remembered->width - width) / 2,
+                                                            remembered->y + (remembered->height - height) / 2, width,
+                                                            height, fullscreen}
+                                   : hosts::WindowPlacement{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                                            fullscreen};
+        } else if (remembered && !options.scale_chosen) {
+            placement = remembered;
+        }
         if (!view.open(options.square_pixels ? PixelShape::square : PixelShape::four_by_three, options.scale,
-                       fullscreen, error)) {
+                       fullscreen, placement, error)) {
             why_not = "the window could not be opened: " + error;
         } else {
-            if (options.window_width > 0) {
-                // A chosen size, centred where the window would otherwise have been.
-                const hosts::WindowPlacement around = remembered ? *remembered : view.placement();
-                const int width = options.window_width, height = options.window_height;
-                view.place({around.x + (around.width - width) / 2, around.y + (around.height - height) / 2, width, height,
-                            fullscreen});
-            } else if (remembered && !options.scale_chosen) {
-                remembered->fullscreen = fullscreen;
-                view.place(*remembered);
-            }
-            status = run_program(options, entry, view, *host, audio, wake_event);
+            status = serve_window(options, program, view, *host, audio, wake_event);
             if (state_file && !hosts::write_window_state(*state_file, view.placement()))
                 std::cerr << "tangloo: cannot keep the window's place in " << state_file->string() << "\n";
         }

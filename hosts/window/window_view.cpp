@@ -18,7 +18,23 @@ WindowView::~WindowView() {
     if (window_) SDL_DestroyWindow(window_);
 }
 
-bool WindowView::open(PixelShape shape, int scale, bool fullscreen, std::string& error) {
+namespace {
+// Whether a window at `wanted` would be seen on one of the screens there are now: a
+// monitor may have gone since the window was last there.
+bool on_a_screen(const SDL_Rect& wanted) {
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect bounds{};
+        SDL_Rect common{};
+        if (SDL_GetDisplayBounds(display, &bounds) == 0 && SDL_IntersectRect(&wanted, &bounds, &common) &&
+            common.w >= 64 && common.h >= 64)
+            return true;
+    }
+    return false;
+}
+}  // namespace
+
+bool WindowView::open(PixelShape shape, int scale, bool fullscreen, const std::optional<hosts::WindowPlacement>& placement,
+                      std::string& error) {
     shape_ = shape;
     SDL_Rect usable{};
     if (scale > 0 && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
@@ -44,29 +60,49 @@ bool WindowView::open(PixelShape shape, int scale, bool fullscreen, std::string&
             }
         }
     }
+    if (placement) {
+        width = std::max(placement->width, base_width / 2);
+        height = std::max(placement->height, base_height / 2);
+    }
+    // Centred on the first screen unless it has a place of its own on one.
+    SDL_Rect first{0, 0, width, height};
+    SDL_GetDisplayBounds(0, &first);
+    int x = first.x + (first.w - width) / 2, y = first.y + (first.h - height) / 2;
+    if (placement && !SDL_WINDOWPOS_ISCENTERED(placement->x) && on_a_screen({placement->x, placement->y, width, height})) {
+        x = placement->x;
+        y = placement->y;
+    }
     // On X11 the window's pixels go straight to the server (shared memory where it
     // can); SDL would otherwise put a texture, and with it the whole GL stack, in
     // between, which without a GPU costs far more than it saves. A player's own
     // choice of the hint stands.
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver && std::string_view(driver) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    // Opened at its place and size and kept hidden until it has the program's first
+    // picture: no black frame, no resize, nothing of what lay under it.
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow("Tangloo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    window_ = SDL_CreateWindow("Tangloo", x, y, width, height, flags);
     if (!window_) {
         error = SDL_GetError();
         return false;
     }
     SDL_SetWindowMinimumSize(window_, base_width / 2, base_height / 2);
-    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
-    windowed_.width = width;
-    windowed_.height = height;
+    windowed_ = {x, y, width, height, false};
     if (!canvas()) {
         error = SDL_GetError();
         return false;
     }
-    redraw();
     return true;
+}
+
+void WindowView::show() {
+    if (mapped_ || !window_) return;
+    SDL_ShowWindow(window_);
+    mapped_ = true;
+    // The surface holds the picture already, unless the window got another size.
+    if (canvas() && painted_whole_) SDL_UpdateWindowSurface(window_);
+    else redraw();
 }
 
 SDL_Surface* WindowView::canvas() {
@@ -83,6 +119,7 @@ SDL_Surface* WindowView::canvas() {
 }
 
 void WindowView::lay_out(SDL_Surface* surface) {
+    painted_whole_ = false;
     laid_out_w_ = surface->w;
     laid_out_h_ = surface->h;
     scaler_.configure(shown_.width, shown_.height,
@@ -140,13 +177,25 @@ void WindowView::paint(const std::vector<Rect>& areas) {
     if (target == own_canvas_) {
         for (SDL_Rect rect : painted_) SDL_BlitSurface(own_canvas_, &rect, SDL_GetWindowSurface(window_), &rect);
     }
-    if (!painted_.empty()) SDL_UpdateWindowSurfaceRects(window_, painted_.data(), int(painted_.size()));
+    if (!painted_.empty() && mapped_) SDL_UpdateWindowSurfaceRects(window_, painted_.data(), int(painted_.size()));
 }
 
 void WindowView::redraw() {
     SDL_Surface* target = canvas();
     if (!target) return;
-    SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+    // Black around the picture; the picture paints the rest.
+    const Uint32 black = SDL_MapRGB(target->format, 0, 0, 0);
+    const Rect r = scaler_.picture();
+    if (shown_.width > 0 && r.w > 0 && r.h > 0) {
+        const SDL_Rect around[4] = {{0, 0, target->w, r.y},
+                                    {0, r.y + r.h, target->w, target->h - r.y - r.h},
+                                    {0, r.y, r.x, r.h},
+                                    {r.x + r.w, r.y, target->w - r.x - r.w, r.h}};
+        for (const SDL_Rect& band : around)
+            if (band.w > 0 && band.h > 0) SDL_FillRect(target, &band, black);
+    } else {
+        SDL_FillRect(target, nullptr, black);
+    }
     if (shown_.width > 0) {
         const PixelLayout layout{target->format->Rshift, target->format->Gshift, target->format->Bshift};
         if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
@@ -155,7 +204,8 @@ void WindowView::redraw() {
         if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
     }
     if (target == own_canvas_) SDL_BlitSurface(own_canvas_, nullptr, SDL_GetWindowSurface(window_), nullptr);
-    SDL_UpdateWindowSurface(window_);
+    painted_whole_ = true;
+    if (mapped_) SDL_UpdateWindowSurface(window_);
 }
 
 std::chrono::nanoseconds WindowView::refresh_period() const {
@@ -164,27 +214,8 @@ std::chrono::nanoseconds WindowView::refresh_period() const {
     return std::chrono::nanoseconds(1'000'000'000 / hz);
 }
 
-void WindowView::expose() { SDL_UpdateWindowSurface(window_); }
-
-void WindowView::place(const hosts::WindowPlacement& placement) {
-    if (!window_) return;
-    SDL_SetWindowFullscreen(window_, 0);
-    SDL_SetWindowSize(window_, std::max(placement.width, base_width / 2), std::max(placement.height, base_height / 2));
-    // Only onto a screen that is there now: a monitor may have gone since.
-    const SDL_Rect wanted{placement.x, placement.y, placement.width, placement.height};
-    bool on_a_screen = false;
-    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
-        SDL_Rect bounds{};
-        SDL_Rect common{};
-        if (SDL_GetDisplayBounds(display, &bounds) == 0 && SDL_IntersectRect(&wanted, &bounds, &common) &&
-            common.w >= 64 && common.h >= 64)
-            on_a_screen = true;
-    }
-    if (on_a_screen) SDL_SetWindowPosition(window_, placement.x, placement.y);
-    else SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-    windowed_ = placement;
-    if (placement.fullscreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
-    redraw();
+void WindowView::expose() {
+    if (mapped_) SDL_UpdateWindowSurface(window_);
 }
 
 hosts::WindowPlacement WindowView::placement() const {

@@ -27,8 +27,14 @@ public:
     WindowView(const WindowView&) = delete;
     WindowView& operator=(const WindowView&) = delete;
 
-    // `scale` 0 fits the picture to the window; N keeps it at whole multiples.
-    bool open(PixelShape shape, int scale, bool fullscreen, std::string& error);
+    // `scale` 0 fits the picture to the window; N keeps it at whole multiples. The
+    // window opens at `placement` when there is one (its position centred when
+    // SDL_WINDOWPOS_CENTERED or on no screen there is now), hidden until show().
+    bool open(PixelShape shape, int scale, bool fullscreen, const std::optional<hosts::WindowPlacement>& placement,
+              std::string& error);
+    // Maps the window with the picture it has by now.
+    void show();
+    bool shown() const { return mapped_; }
     // `frame` changed in `rows`; `pointer` is the pointer to draw over it from now on
     // (null: the same as before).
     void update(const machine::Frame& frame, const std::vector<machine::RowRange>& rows,
@@ -38,9 +44,7 @@ public:
     // Shows the window's pixels again as they are (the display server lost them).
     void expose();
     void toggle_fullscreen();
-    // Puts the window where it was last time; placement() is where it is now (in
-    // fullscreen: where it goes back to).
-    void place(const hosts::WindowPlacement& placement);
+    // Where the window is now (in fullscreen: where it goes back to).
     hosts::WindowPlacement placement() const;
     // Holds the placement as it is now, before the window is hidden at the end.
     void keep_placement() { kept_ = placement(); }
@@ -72,6 +76,8 @@ private:
     std::vector<SDL_Rect> painted_;
     hosts::WindowPlacement windowed_;  // the last place and size out of fullscreen
     std::optional<hosts::WindowPlacement> kept_;
+    bool mapped_ = false;         // shown since show()
+    bool painted_whole_ = false;  // the surface holds the whole picture at its size
 };
 
 }  // namespace window

@@ -67,7 +67,13 @@ void paint_cell(Frame& frame, const TextLayout& layout, int column, int row, uin
         uint8_t bits = glyph[size_t(line)];
         if (colours.underline && line == underline_scanline) bits = 0xFF;
         uint32_t* out = &frame.pixels[size_t(row * glyph_height + line) * size_t(frame.width) + size_t(left)];
-        for (int x = 0; x < layout.cell_width; ++x) out[x] = (bits & (0x80 >> (x / stretch))) ? colours.foreground : colours.background;
+        // Each of the glyph's eight columns `stretch` pixels wide; a ninth column (of a
+        // nine-pixel cell) stays background.
+        for (int bit = 0; bit < 8; ++bit, bits = uint8_t(bits << 1)) {
+            const uint32_t colour = (bits & 0x80) ? colours.foreground : colours.background;
+            for (int k = 0; k < stretch; ++k) *out++ = colour;
+        }
+        std::fill(out, out + (layout.cell_width - 8 * stretch), colours.background);
     }
 }
 

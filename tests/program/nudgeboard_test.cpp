@@ -199,7 +199,9 @@ TEST(NudgeboardProgram, SolvedGameScoresPlayTimeOnly) {
     // Away from the screen, a Huecrack New Game sets the shared tick counter to 0.
     const std::string away = "wait 500\nkey m\nkey m\nidle\nkey h\nkey h\nidle\nkey p\nkey p\nidle\nkey n\nwait 80\nidle\n"
                              "key q\nidle\nkey m\nkey m\nidle\n" + enter_game;
-    const std::string script = deal + "wait 100\nkey q\nidle\n" + away + enter_play + moves +
+    // Nor does a "Quit?" asked by Ctrl+Break in the middle of play, answered No.
+    const std::string question = "break\nidle\nwait 300\nidle\nkey n\nidle\n";
+    const std::string script = deal + question + "wait 100\nkey q\nidle\n" + away + enter_play + moves +
                                "cells entry.bin\ntype Ann\nkey Enter\nidle\ncells after.bin\n"
                                "key q\nidle\n" + enter_play + "cells next.bin\nkey q\nidle\nkey q\nkey q\nidle\nkey y\nidle\n";
     ASSERT_EQ(run.run(script), 0) << run.errors();

@@ -61,10 +61,11 @@ std::vector<Scenario> scenarios() {
              shots_each_tick(24, "s") + "key Space\nidle\nkey p\nkey p\n" + shots_each_tick(6, "p") +
              "key Right\nkey Space\nwait 20\nkey Esc\n" + cells_each_tick(10, "e") + quit,
          jigsaw_picture},
-        // Echoette: a press lit and sounding, a turn's sequence, a time-out with its tune.
+        // Echoette: a press lit and sounding, a turn's sequence, "Quit?" after Ctrl+Break
+        // held open and answered No, a time-out with its tune.
         {"echoette", "key E\nkey E\nidle\nkey p\nkey p\nidle\naudio a.wav\nkey e\n" + cells_each_tick(220, "s") +
                          "key H\n" + cells_each_tick(12, "h") + "click 32 15\n" + cells_each_tick(12, "c") +
-                         cells_each_tick(150, "o") + "key q\nidle\n" + quit},
+                         "break\n" + cells_each_tick(8, "q") + "key n\n" + cells_each_tick(150, "o") + "key q\nidle\n" + quit},
         // Nudgeboard: the deal's scramble and slides.
         {"nudgeboard", "key N\nkey N\nidle\nkey p\nkey p\nidle\naudio a.wav\nkey n\n" + cells_each_tick(30, "d") +
                            "key Up\nkey Left\nkey Down\n" + cells_each_tick(6, "s") + "wait 50\nkey q\nidle\n" + quit},

@@ -1,6 +1,6 @@
 // terminal_test.cpp: the real program in a terminal (tmux): its screens and colours
-// are the headless host's for the same keys and clicks; Ctrl+C, stop signals, a
-// crash, Ctrl+Z and fg, and a terminal too small all leave the terminal as it was;
+// are the headless host's for the same keys and clicks; Ctrl+C asks "Quit?"; stop
+// signals, a crash, Ctrl+Z and fg, and a terminal too small all leave the terminal as it was;
 // the speaker sounds locally, not over SSH; without a terminal a clear message.
 #include <gtest/gtest.h>
 
@@ -71,6 +71,13 @@ bool shows(TmuxSession& tmux, const std::vector<std::string>& screen, const test
     return true;
 }
 
+bool same_cells(const std::vector<std::vector<test_support::PaneCell>>& a, const std::vector<std::vector<test_support::PaneCell>>& b) {
+    auto same = [](const test_support::PaneCell& x, const test_support::PaneCell& y) {
+        return x.glyph == y.glyph && x.foreground == y.foreground && x.background == y.background;
+    };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [&](const auto& x, const auto& y) { return std::equal(x.begin(), x.end(), y.begin(), y.end(), same); });
+}
 
 struct ScreenCase {
     const char* name;
@@ -109,14 +116,29 @@ TEST(TerminalHost, ScreensAndColoursAreTheHeadlessHosts) {
     }
 }
 
-TEST(TerminalHost, CtrlCQuitsAsTheProgramDoesAndGivesTheTerminalBack) {
+TEST(TerminalHost, CtrlCAsksQuitNoGoesOnYesEndsAndGivesTheTerminalBack) {
     if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
     ProgramRun played("terminal-ctrl-c");
     TmuxSession tmux("ctrl-c", 80, 25);
     tmux.start(command_in(played));
     ASSERT_TRUE(tmux.wait_until([&] { return tmux.format("#{alternate_on}#{mouse_sgr_flag}#{mouse_any_flag}") == "111"; }));
     ASSERT_TRUE(tmux.wait_until([&] { return tmux.text().find("Tangloo Main Menu") != std::string::npos; }));
+    tmux.wait_until([] { return false; }, std::chrono::seconds(2));  // the title screen's effect has run
+    tmux.keys({"Down"});
+    tmux.wait_until([] { return false; }, std::chrono::seconds(1));
+    const auto menu = tmux.cells();  // with the highlight on its first item
+    auto asking = [&] { return tmux.text().find("Are you sure?") != std::string::npos; };
+    // A second Ctrl+C while the question is open asks nothing more: one N answers both.
     tmux.keys({"C-c"});
+    ASSERT_TRUE(tmux.wait_until(asking)) << tmux.text();
+    tmux.keys({"C-c"});
+    tmux.wait_until([] { return false; }, std::chrono::seconds(1));
+    tmux.keys({"n"});
+    EXPECT_TRUE(tmux.wait_until([&] { return same_cells(tmux.cells(), menu); })) << tmux.text();
+    EXPECT_FALSE(played.exists("exit.txt"));
+    tmux.keys({"C-c"});
+    ASSERT_TRUE(tmux.wait_until(asking)) << tmux.text();
+    tmux.keys({"y"});
     ASSERT_TRUE(tmux.wait_until([&] { return played.exists("exit.txt"); })) << tmux.text();
     EXPECT_EQ(file_text(played.root() / "exit.txt"), "0\n");
     EXPECT_TRUE(played.exists("c/HISCORES")) << "the program's own shutdown wrote the high scores";
@@ -131,7 +153,8 @@ TEST(TerminalHost, SignalsAndCrashesGiveTheTerminalBack) {
         int signal;
         bool saves;  // the program ends through its shutdown
     };
-    const Case cases[] = {{"term", SIGTERM, true}, {"hup", SIGHUP, true}, {"segv", SIGSEGV, false}};
+    // SIGINT from kill is a program's, not a player's: it ends as SIGTERM does.
+    const Case cases[] = {{"int", SIGINT, true}, {"term", SIGTERM, true}, {"hup", SIGHUP, true}, {"segv", SIGSEGV, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ProgramRun played(std::string("terminal-signal-") + c.name);

@@ -1,7 +1,8 @@
 // window_click_test_posix.cpp: in a real window under an X server of the test's own,
 // clicks whose press and release arrive together (xdotool's click, as a touchpad tap)
 // work the menus: the main menu's Quit item twice, then Yes, ends the program with its
-// scores saved. Skipped where Xvfb or xdotool is not installed.
+// scores saved. Ctrl+Break asks the same question: N keeps the program, Y ends it.
+// Skipped where Xvfb or xdotool is not installed.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -61,6 +62,15 @@ bool ended_within(pid_t pid, std::chrono::seconds limit, int& status) {
     return false;
 }
 
+// Ends the program if it is still running; its exit status.
+int stop(pid_t pid, bool ended, int status) {
+    if (!ended) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
+    return status;
+}
+
 TEST(WindowClick, ClicksWhosePressAndReleaseArriveTogetherWorkTheMenus) {
 #ifndef TANGLOO_WINDOW_SDL
     GTEST_SKIP() << "this build has no window host";
@@ -105,11 +115,53 @@ TEST(WindowClick, ClicksWhosePressAndReleaseArriveTogetherWorkTheMenus) {
         click_cell(35, 13);  // "Yes"
         ended = ended_within(tangloo, 2s, status);
     }
-    if (!ended) {
-        kill(tangloo, SIGKILL);
-        waitpid(tangloo, &status, 0);
-    }
+    status = stop(tangloo, ended, status);
     ASSERT_TRUE(ended) << "the clicks did nothing:\n" << read_text(log);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << read_text(log);
+    EXPECT_TRUE(fs::exists(game / "HISCORES"));
+#endif
+}
+
+TEST(WindowClick, CtrlBreakAsksTheQuitQuestion) {
+#ifndef TANGLOO_WINDOW_SDL
+    GTEST_SKIP() << "this build has no window host";
+#else
+    const auto xvfb = test_support::on_path("Xvfb");
+    const auto tool = test_support::on_path("xdotool");
+    if (!xvfb || !tool) GTEST_SKIP() << "needs Xvfb and xdotool (scripts/install-deps.sh --tests)";
+    const test_support::ScratchDirectory scratch("window_break");
+    const test_support::VirtualDisplay display(*xvfb, scratch.path() / "xvfb.log");
+    ASSERT_FALSE(display.name().empty()) << read_text(scratch.path() / "xvfb.log");
+    const test_support::DesktopEnvironment desktop(display.name());
+
+    const fs::path game = scratch.path() / "game";
+    fs::create_directories(game);
+    const fs::path log = scratch.path() / "tangloo.log";
+    const pid_t tangloo = test_support::spawn({TANGLOO_EXECUTABLE, "--dir", game.string()}, log);
+    ASSERT_GT(tangloo, 0);
+    const auto window = test_support::visible_window(*tool, scratch.path(), tangloo);
+    if (!window) kill(tangloo, SIGKILL);
+    ASSERT_TRUE(window) << read_text(log);
+    auto keys = [&](const std::string& key) {
+        EXPECT_TRUE(xdotool(*tool, scratch.path(), {"key", "--window", *window, key}));
+        std::this_thread::sleep_for(700ms);  // the program draws what the key asked for
+    };
+    // No answers the question and the program goes on; Yes then ends it. Neither key
+    // means anything to the screens behind the question.
+    int status = 0;
+    std::this_thread::sleep_for(3s);  // past the start, where the question is hooked
+    keys("ctrl+Pause");
+    keys("n");
+    bool ended = ended_within(tangloo, 1s, status);
+    EXPECT_FALSE(ended) << "No ended the program";
+    const auto give_up = std::chrono::steady_clock::now() + 30s;
+    while (!ended && std::chrono::steady_clock::now() < give_up) {
+        keys("ctrl+Pause");
+        keys("y");
+        ended = ended_within(tangloo, 2s, status);
+    }
+    status = stop(tangloo, ended, status);
+    ASSERT_TRUE(ended) << "Ctrl+Break did not ask:\n" << read_text(log);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << read_text(log);
     EXPECT_TRUE(fs::exists(game / "HISCORES"));
 #endif

@@ -1,5 +1,6 @@
 // play_clock_test.cpp: a game's playing time on the BIOS tick count: stretches, the
-// longest time, midnight, and no notice of the shared tick counter.
+// longest time, midnight, no notice of the shared tick counter, and a "Quit?" asked
+// from outside the program left out.
 #include <gtest/gtest.h>
 
 #include "pc/cpu.h"
@@ -35,6 +36,25 @@ TEST(PlayClock, CountsOnlyWhileRunningAndIgnoresTheSharedCounter) {
     EXPECT_EQ(clock.ticks(), 10);
     clock.start();
     EXPECT_EQ(clock.ticks(), 0);
+}
+
+TEST(PlayClock, AQuestionAskedFromOutsideIsNotPlayed) {
+    test_support::TestMachine m;
+    ui::PlayClock clock;
+    auto question = [](int n) {
+        ticks(n);
+        ui::state.ticks_in_questions += uint32_t(n);
+    };
+    clock.start();
+    ticks(4);
+    question(10);
+    ticks(2);
+    EXPECT_EQ(clock.ticks(), 6);
+    clock.pause();
+    question(5);  // while paused: nothing to leave out of the next stretch
+    clock.resume();
+    ticks(1);
+    EXPECT_EQ(clock.ticks(), 7);
 }
 
 TEST(PlayClock, ATimePastAnHourStaysAtTheLongestAcrossMidnight) {

@@ -137,23 +137,31 @@
     setTimeout(() => URL.revokeObjectURL(link.href), 10000);
   }
 
+  // Pictures the program reads go into C:\ as they are; photos are imported into
+  // PICTURES as Jigsaw pictures (photo_import.js).
   async function addPictures(files) {
-    if (!running) return;
+    if (!running || !files.length) return;
     const FS = Module.FS;
     // Beside the manual, where the Jigsaw's file list opens.
     const folder = gameDirectory;
     const added = [];
+    const told = [];
     for (const file of files) {
-      if (file.size > largestPicture) { say(file.name + ' is too large for a picture (' + file.size + ' bytes)'); continue; }
+      const head = new Uint8Array(await file.slice(0, 16).arrayBuffer());
+      if (!TanglooPhotos.programReads(head)) {
+        say('Importing ' + file.name + '…');
+        told.push((await TanglooPhotos.importPhoto(file, FS, gameDirectory + '/PICTURES')).text);
+        continue;
+      }
+      if (file.size > largestPicture) { told.push(file.name + ' is too large for a picture (' + file.size + ' bytes).'); continue; }
       const bytes = new Uint8Array(await file.arrayBuffer());
       const name = dosName(file.name, (n) => exists(folder + '/' + n));
       FS.writeFile(folder + '/' + name, bytes);
       added.push(name);
     }
-    if (added.length) {
-      syncNow();
-      say('Added ' + added.join(', ') + ' to C:\\, where the Jigsaw lists pictures.');
-    }
+    if (added.length) told.push('Added ' + added.join(', ') + ' to C:\\, where the Jigsaw lists pictures.');
+    syncNow();
+    say(told.join(' '));
   }
 
   function listFiles(directory, out) {
