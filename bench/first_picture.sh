@@ -9,7 +9,8 @@
 #   BENCH_STARTS (default 9) starts of each; BENCH_DISPLAY (default :33);
 #   BENCH_USER=NAME runs them as that user (when run as root): the X library
 #   caches its compose table only for a user who is not root; BENCH_BEFORE=TANGLOO
-#   adds another build of Tangloo (an earlier one) to each round.
+#   adds another build of Tangloo (an earlier one) to each round; BENCH_ARGS are
+#   given to Tangloo (e.g. "--window-size 640x480").
 # Needs: xvfb, dosbox (Debian packages); bench_window_probe and bench_sdl_window_floor built.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
@@ -60,8 +61,10 @@ before=${BENCH_BEFORE:+$(cd "$(dirname "$BENCH_BEFORE")" && pwd)/$(basename "$BE
 names="tangloo dosbox sdl-floor"
 [ -n "$before" ] && names="tangloo-before $names"
 for i in $(seq "$starts"); do
-    [ -n "$before" ] && start tangloo-before "$before" --dir "$work/game"
-    start tangloo "$tangloo" --dir "$work/game"
+    # shellcheck disable=SC2086 # the arguments are meant to split
+    [ -n "$before" ] && start tangloo-before "$before" --dir "$work/game" ${BENCH_ARGS:-}
+    # shellcheck disable=SC2086
+    start tangloo "$tangloo" --dir "$work/game" ${BENCH_ARGS:-}
     start dosbox dosbox
     start sdl-floor "$floor"
 done

@@ -69,7 +69,7 @@ function decodePng(bytes) {
 }
 
 // Runs the native headless host on `script` in a fresh game directory holding `files`.
-function runNative(name, script, files = {}) {
+function runNative(name, script, files = {}, programArguments = []) {
   const root = join(work, 'native-' + name), game = join(root, 'c');
   mkdirSync(game, { recursive: true });
   for (const [file, source] of Object.entries(files)) {
@@ -77,7 +77,7 @@ function runNative(name, script, files = {}) {
     copyFileSync(source, join(game, file));
   }
   writeFileSync(join(root, 'script.txt'), script);
-  const run = spawnSync(native, ['--dir', 'c', '--headless', '--script', 'script.txt'], { cwd: root, encoding: 'utf8' });
+  const run = spawnSync(native, ['--dir', 'c', '--headless', '--script', 'script.txt', ...programArguments], { cwd: root, encoding: 'utf8' });
   if (run.status !== 0) throw new Error(`native run ${name} failed (${run.status}): ${run.stderr}`);
   return root;
 }
@@ -411,6 +411,12 @@ const first = runNative('first', 'wait 20\nshot title.png\n' + jigsaw + 'shot pi
                         { 'GAMEDOCS.DOC': manual, 'MYPHOTO.GIF': samplePicture });
 const second = runNative('second', 'wait 20\n' + huecrack + 'shot huecrack.png\n');
 const third = runNative('third', 'wait 20\nclick 40 9\nidle\nshot tap.png\n');
+// The Jigsaw's picture on each of the other adapters the page can be asked for.
+const adapters = ['H', 'C', 'E', 'T'].map((letter) => ({
+  letter,
+  native: runNative('adapter-' + letter, 'wait 20\n' + jigsaw + 'shot picture.png\n', { 'GAMEDOCS.DOC': manual, 'MYPHOTO.GIF': samplePicture },
+                    [letter]),
+}));
 
 const { server, address } = await serve();
 const profile = join(work, 'profile'), downloads = join(work, 'downloads');
@@ -535,6 +541,21 @@ try {
   const printout = printed.find((n) => n.endsWith('.txt'));
   check(printout !== undefined && readFileSync(join(downloads, printout)).equals(readFileSync(manual)),
         'the manual printed on LPT1 arrives as a text download, byte for byte');
+
+  // ?adapter=X: the picture added earlier, in the Jigsaw on each adapter.
+  for (const { letter, native: run } of adapters) {
+    await page.goto(address + '?adapter=' + letter);
+    await page.waitForFunction(() => window.tanglooFirstFrameMs, { timeout: 30000 });
+    await settle(page);
+    await page.focus('#screen');
+    await press(page, 'J', 'J');
+    await press(page, 'l', 'l');
+    await page.keyboard.type('MYPHOTO.GIF', { delay: 40 });
+    await press(page, 'Enter');
+    await press(page, 'v', 'v');
+    check(differences(await canvasPicture(page), decodePng(readFileSync(join(run, 'picture.png')))) === 0,
+          `?adapter=${letter}: the Jigsaw's picture on the canvas equals the native headless shot, pixel for pixel`);
+  }
 
   try {
     await photoImportChecks(browser, address);

@@ -251,9 +251,12 @@
   // --- Sound ----------------------------------------------------------------------
 
   let audio = null;
-  let processor = null;
+  let speaker = null;  // the output node on the audio thread, while the speaker plays
+  let speakerModule = null;  // its code loading into the audio context
   let soundBuffer = 0;
-  const soundBlock = 1024;
+  // Blocks the sound output asks for, and how much it keeps queued: 32 ms at 48 kHz.
+  const soundBlock = 512;
+  const soundAhead = 3 * soundBlock;
 
   // Browsers let a page sound only after the player's first key or click.
   function wakeSound() {
@@ -262,31 +265,63 @@
     if (!Context) return;
     audio = new Context();
     audio.suspend();  // until the speaker first sounds
-    soundBuffer = Module._malloc(soundBlock * 4);
+    // Pages not served securely (plain http from another machine) have no worklets:
+    // there the older output on the page's own thread plays the same blocks.
+    speakerModule = !audio.audioWorklet ? Promise.resolve(false)
+      : audio.audioWorklet.addModule('speaker_worklet.js').then(() => true, (error) => {
+        say('The sound output could not start: ' + error);
+        throw error;
+      });
+    soundBuffer = Module._malloc(2 * soundBlock * 4);
     Module._web_sound_ready(audio.sampleRate);
   }
 
   function startSound() {
-    if (!audio || processor) return;
-    audio.resume();
-    processor = audio.createScriptProcessor(soundBlock, 0, 1);
-    processor.onaudioprocess = (event) => {
-      const out = event.outputBuffer.getChannelData(0);
-      const more = Module._web_render_sound(soundBuffer, out.length);
-      out.set(Module.HEAPF32.subarray(soundBuffer >> 2, (soundBuffer >> 2) + out.length));
-      if (out.some((sample) => sample !== 0)) window.tanglooSoundBlocks = (window.tanglooSoundBlocks || 0) + 1;
-      if (!more) stopSound();
-    };
-    processor.connect(audio.destination);
+    if (!audio || speaker) return;
+    const node = speaker = { starting: true };
+    speakerModule.then((worklet) => {
+      if (speaker !== node) return;  // stopped meanwhile
+      if (worklet) {
+        const output = speaker = new AudioWorkletNode(audio, 'tangloo-speaker', {
+          numberOfInputs: 0, numberOfOutputs: 1, outputChannelCount: [1],
+          processorOptions: { block: soundBlock, ahead: soundAhead },
+        });
+        output.port.onmessage = (event) => {
+          window.tanglooSoundBlocks = event.data.sounded;
+          const samples = renderSound(soundBlock);
+          if (samples) output.port.postMessage(samples, [samples.buffer]);
+        };
+      } else {
+        const output = speaker = audio.createScriptProcessor(2 * soundBlock, 0, 1);
+        output.onaudioprocess = (event) => {
+          const out = event.outputBuffer.getChannelData(0);
+          out.set(renderSound(out.length) || new Float32Array(out.length));
+        };
+      }
+      speaker.connect(audio.destination);
+      audio.resume();
+    }, () => { speaker = null; });
+  }
+
+  // The next `count` samples, or null once the speaker has stopped.
+  function renderSound(count) {
+    if (!speaker) return null;
+    const more = Module._web_render_sound(soundBuffer, count);
+    const samples = Module.HEAPF32.slice(soundBuffer >> 2, (soundBuffer >> 2) + count);
+    if (!more) stopSound();
+    return samples;
   }
 
   // A quiet speaker costs the page nothing: even an empty running context keeps the
   // browser's audio thread busy.
   function stopSound() {
-    if (!processor) return;
-    processor.onaudioprocess = null;
-    processor.disconnect();
-    processor = null;
+    if (!speaker) return;
+    if (!speaker.starting) {
+      if (speaker.port) speaker.port.onmessage = null;
+      else speaker.onaudioprocess = null;
+      speaker.disconnect();
+    }
+    speaker = null;
     audio.suspend();
   }
 
