@@ -24,6 +24,9 @@ if [[ "${1:-}" == "--bench" ]]; then
   # The import's quality benchmark (bench/import_quality.py): scikit-image's photos and
   # measures, and the two quantisers it is compared with.
   packages+=(python3-skimage python3-scipy imagemagick netpbm)
+  # The window benchmarks (window_compare.sh, first_picture.sh): DOSBox as the reference,
+  # Xvfb and xdotool, and XTEST and shared memory for bench_window_probe.
+  packages+=(dosbox xvfb xdotool libxtst-dev libxext-dev)
 fi
 if [[ "${1:-}" == "--fuzz" ]]; then
   # clang with libFuzzer's runtime (only recommended by clang, so named here), and
