@@ -9,6 +9,7 @@
 #   -j JOBS     parallel fuzzing jobs per target (default 1)
 #   --replay    only run every kept input once (no fuzzing)
 #   --no-build  use the targets as last built (for several runs side by side)
+#   --build     only build the targets (no fuzzing)
 #   --coverage  no fuzzing: the line coverage of each reader's own files by all
 #               that is kept (corpus, seeds, regression inputs), measured with
 #               clang's source coverage (cmake --preset fuzz-coverage)
@@ -26,6 +27,7 @@ seconds=60
 jobs=1
 replay_only=0
 build_first=1
+build_only=0
 coverage_only=0
 targets=()
 while [[ $# -gt 0 ]]; do
@@ -35,7 +37,8 @@ while [[ $# -gt 0 ]]; do
     --replay) replay_only=1; shift ;;
     --no-build) build_first=0; shift ;;
     --coverage) coverage_only=1; shift ;;
-    -h|--help) sed -n '2,23p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    --build) build_only=1; shift ;;
+    -h|--help) sed -n '2,22p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) targets+=("$1"); shift ;;
   esac
 done
@@ -81,6 +84,7 @@ if [[ $build_first -eq 1 ]]; then
   cmake --preset fuzz >/dev/null
   cmake --build --preset fuzz -j "${TANGLOO_BUILD_JOBS:-8}" --target fuzz_targets >/dev/null
 fi
+[[ $build_only -eq 1 ]] && exit 0
 
 build=build/fuzz/fuzz
 status=0

@@ -15,7 +15,7 @@ namespace {
 
 // One argument quoted as CommandLineToArgvW reads it back: backslashes count only
 // before a quote.
-std::wstring quoted(const std::wstring& argument) {
+std::wstring argument_quoted(const std::wstring& argument) {
     if (!argument.empty() && argument.find_first_of(L" \t\n\v\"") == std::wstring::npos) return argument;
     std::wstring out = L"\"";
     size_t backslashes = 0;
@@ -53,7 +53,7 @@ ChildOutcome run_child(const ChildRequest& request) {
     std::wstring command_line;
     for (const std::string& argument : request.argv) {
         if (!command_line.empty()) command_line += L' ';
-        command_line += quoted(std::filesystem::path(argument).wstring());
+        command_line += argument_quoted(std::filesystem::path(argument).wstring());
     }
     SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     const Handle output(CreateFileW(request.output_file.wstring().c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,

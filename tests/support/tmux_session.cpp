@@ -12,7 +12,7 @@
 namespace test_support {
 namespace {
 
-std::string quoted(std::string_view s) {
+std::string shell_quoted(std::string_view s) {
     std::string out = "'";
     for (char c : s) {
         if (c == '\'') out += "'\\''";
@@ -65,17 +65,17 @@ TmuxSession::TmuxSession(const std::string& name, int columns, int rows)
 TmuxSession::~TmuxSession() { tmux("kill-server"); }
 
 std::string TmuxSession::tmux(const std::string& arguments) {
-    return run("tmux -f /dev/null -L " + quoted(socket_) + " " + arguments + " 2>/dev/null");
+    return run("tmux -f /dev/null -L " + shell_quoted(socket_) + " " + arguments + " 2>/dev/null");
 }
 
 void TmuxSession::start(const std::string& shell_command) {
     tmux("new-session -d -s t -x " + std::to_string(columns_) + " -y " + std::to_string(rows_) + " " +
-         quoted(shell_command + "; sleep 600"));
+         shell_quoted(shell_command + "; sleep 600"));
 }
 
 void TmuxSession::keys(const std::vector<std::string>& names) {
     std::string arguments = "send-keys -t t";
-    for (const auto& n : names) arguments += " " + quoted(n);
+    for (const auto& n : names) arguments += " " + shell_quoted(n);
     tmux(arguments);
 }
 
@@ -96,7 +96,7 @@ void TmuxSession::resize(int columns, int rows) {
 std::string TmuxSession::text() { return tmux("capture-pane -t t -p"); }
 
 std::string TmuxSession::format(const std::string& tmux_format) {
-    std::string out = tmux("display-message -t t -p " + quoted(tmux_format));
+    std::string out = tmux("display-message -t t -p " + shell_quoted(tmux_format));
     while (!out.empty() && out.back() == '\n') out.pop_back();
     return out;
 }
