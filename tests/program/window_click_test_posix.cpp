@@ -12,6 +12,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -62,109 +64,108 @@ bool ended_within(pid_t pid, std::chrono::seconds limit, int& status) {
     return false;
 }
 
-// Ends the program if it is still running; its exit status.
-int stop(pid_t pid, bool ended, int status) {
-    if (!ended) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-    }
-    return status;
-}
-
-TEST(WindowClick, ClicksWhosePressAndReleaseArriveTogetherWorkTheMenus) {
+// A game in a window under an X server of the test's own, and the way it ends.
+class WindowClick : public ::testing::Test {
+protected:
+    void SetUp() override {
 #ifndef TANGLOO_WINDOW_SDL
-    GTEST_SKIP() << "this build has no window host";
-#else
-    const auto xvfb = test_support::on_path("Xvfb");
-    const auto tool = test_support::on_path("xdotool");
-    if (!xvfb || !tool) GTEST_SKIP() << "needs Xvfb and xdotool (scripts/install-deps.sh --tests)";
-    const test_support::ScratchDirectory scratch("window_click");
-    const test_support::VirtualDisplay display(*xvfb, scratch.path() / "xvfb.log");
-    ASSERT_FALSE(display.name().empty()) << read_text(scratch.path() / "xvfb.log");
-    const test_support::DesktopEnvironment desktop(display.name());
+        GTEST_SKIP() << "this build has no window host";
+#endif
+        const auto xvfb = test_support::on_path("Xvfb");
+        tool_ = test_support::on_path("xdotool");
+        if (!xvfb || !tool_) GTEST_SKIP() << "needs Xvfb and xdotool (scripts/install-deps.sh --tests)";
+        display_.emplace(*xvfb, scratch_.path() / "xvfb.log");
+        ASSERT_FALSE(display_->name().empty()) << read_text(scratch_.path() / "xvfb.log");
+        desktop_.emplace(display_->name());
+        fs::create_directories(game_);
+        tangloo_ = test_support::spawn({TANGLOO_EXECUTABLE, "--dir", game_.string()}, log_);
+        ASSERT_GT(tangloo_, 0);
+        window_ = test_support::visible_window(*tool_, scratch_.path(), tangloo_);
+        if (!window_) stop();
+        ASSERT_TRUE(window_) << read_text(log_);
+    }
 
-    const fs::path game = scratch.path() / "game";
-    fs::create_directories(game);
-    const fs::path log = scratch.path() / "tangloo.log";
-    const pid_t tangloo = test_support::spawn({TANGLOO_EXECUTABLE, "--dir", game.string()}, log);
-    ASSERT_GT(tangloo, 0);
-    const auto window = test_support::visible_window(*tool, scratch.path(), tangloo);
-    if (!window) kill(tangloo, SIGKILL);
-    ASSERT_TRUE(window) << read_text(log);
-    ASSERT_TRUE(xdotool(*tool, scratch.path(), {"getwindowgeometry", "--shell", *window}));
-    const std::string geometry = read_text(scratch.path() / "xdotool.log");
+    void TearDown() override { stop(); }
+
+    bool xdotool(std::vector<std::string> arguments) { return ::xdotool(*tool_, scratch_.path(), std::move(arguments)); }
+
+    // Does `attempt` until the program ends, at most 30 s: the title gives way to the
+    // main menu in about two seconds, later on a loaded machine. Input that is lost is
+    // lost every time, so trying again hides nothing.
+    bool ends_after(const std::function<void()>& attempt) {
+        const auto give_up = std::chrono::steady_clock::now() + 30s;
+        while (!ended_ && std::chrono::steady_clock::now() < give_up) {
+            attempt();
+            ended_ = ended_within(tangloo_, 2s, status_);
+        }
+        return ended_;
+    }
+
+    // The program ended as a "Yes" ends it: status 0 and the high scores written.
+    void expect_ended_as_yes() {
+        ASSERT_TRUE(ended_) << "the program is still running:\n" << read_text(log_);
+        EXPECT_TRUE(WIFEXITED(status_) && WEXITSTATUS(status_) == 0) << read_text(log_);
+        EXPECT_TRUE(fs::exists(game_ / "HISCORES"));
+    }
+
+    void stop() {
+        if (tangloo_ <= 0 || ended_) return;
+        kill(tangloo_, SIGKILL);
+        waitpid(tangloo_, &status_, 0);
+        ended_ = true;
+    }
+
+    test_support::ScratchDirectory scratch_{"window_click"};
+    std::optional<fs::path> tool_;
+    std::optional<test_support::VirtualDisplay> display_;
+    std::optional<test_support::DesktopEnvironment> desktop_;
+    const fs::path game_ = scratch_.path() / "game";
+    const fs::path log_ = scratch_.path() / "tangloo.log";
+    pid_t tangloo_ = 0;
+    std::optional<std::string> window_;
+    bool ended_ = false;
+    int status_ = 0;
+};
+
+TEST_F(WindowClick, ClicksWhosePressAndReleaseArriveTogetherWorkTheMenus) {
+#ifdef TANGLOO_WINDOW_SDL
+    ASSERT_TRUE(xdotool({"getwindowgeometry", "--shell", *window_}));
+    const std::string geometry = read_text(scratch_.path() / "xdotool.log");
     const window::Rect picture = window::picture_rect(window::PixelShape::four_by_three, 0, shell_value(geometry, "WIDTH"),
                                                       shell_value(geometry, "HEIGHT"), 720, 400);
     auto click_cell = [&](int column, int row) {
         const int x = picture.x + (2 * column + 1) * picture.w / 160;
         const int y = picture.y + (2 * row + 1) * picture.h / 50;
-        EXPECT_TRUE(xdotool(*tool, scratch.path(),
-                            {"mousemove", "--window", *window, std::to_string(x), std::to_string(y), "click", "1"}));
+        EXPECT_TRUE(xdotool({"mousemove", "--window", *window_, std::to_string(x), std::to_string(y), "click", "1"}));
         std::this_thread::sleep_for(700ms);  // the program draws what the click asked for
     };
-    // The title gives way to the main menu in about two seconds, later on a loaded
-    // machine: the clicks are made again until the program ends, at most 30 s. A click
-    // that is lost is lost every time, so trying again hides nothing.
-    int status = 0;
-    bool ended = false;
-    const auto give_up = std::chrono::steady_clock::now() + 30s;
     std::this_thread::sleep_for(3s);
-    while (!ended && std::chrono::steady_clock::now() < give_up) {
+    EXPECT_TRUE(ends_after([&] {
         click_cell(38, 18);  // "Quit Tangloo": highlighted
         click_cell(38, 18);  // and chosen
         click_cell(35, 13);  // "Yes"
-        ended = ended_within(tangloo, 2s, status);
-    }
-    status = stop(tangloo, ended, status);
-    ASSERT_TRUE(ended) << "the clicks did nothing:\n" << read_text(log);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << read_text(log);
-    EXPECT_TRUE(fs::exists(game / "HISCORES"));
+    })) << "the clicks did nothing";
+    expect_ended_as_yes();
 #endif
 }
 
-TEST(WindowClick, CtrlBreakAsksTheQuitQuestion) {
-#ifndef TANGLOO_WINDOW_SDL
-    GTEST_SKIP() << "this build has no window host";
-#else
-    const auto xvfb = test_support::on_path("Xvfb");
-    const auto tool = test_support::on_path("xdotool");
-    if (!xvfb || !tool) GTEST_SKIP() << "needs Xvfb and xdotool (scripts/install-deps.sh --tests)";
-    const test_support::ScratchDirectory scratch("window_break");
-    const test_support::VirtualDisplay display(*xvfb, scratch.path() / "xvfb.log");
-    ASSERT_FALSE(display.name().empty()) << read_text(scratch.path() / "xvfb.log");
-    const test_support::DesktopEnvironment desktop(display.name());
-
-    const fs::path game = scratch.path() / "game";
-    fs::create_directories(game);
-    const fs::path log = scratch.path() / "tangloo.log";
-    const pid_t tangloo = test_support::spawn({TANGLOO_EXECUTABLE, "--dir", game.string()}, log);
-    ASSERT_GT(tangloo, 0);
-    const auto window = test_support::visible_window(*tool, scratch.path(), tangloo);
-    if (!window) kill(tangloo, SIGKILL);
-    ASSERT_TRUE(window) << read_text(log);
-    auto keys = [&](const std::string& key) {
-        EXPECT_TRUE(xdotool(*tool, scratch.path(), {"key", "--window", *window, key}));
+TEST_F(WindowClick, CtrlBreakAsksTheQuitQuestion) {
+    auto key = [&](const std::string& name) {
+        EXPECT_TRUE(xdotool({"key", "--window", *window_, name}));
         std::this_thread::sleep_for(700ms);  // the program draws what the key asked for
     };
     // No answers the question and the program goes on; Yes then ends it. Neither key
     // means anything to the screens behind the question.
-    int status = 0;
     std::this_thread::sleep_for(3s);  // past the start, where the question is hooked
-    keys("ctrl+Pause");
-    keys("n");
-    bool ended = ended_within(tangloo, 1s, status);
-    EXPECT_FALSE(ended) << "No ended the program";
-    const auto give_up = std::chrono::steady_clock::now() + 30s;
-    while (!ended && std::chrono::steady_clock::now() < give_up) {
-        keys("ctrl+Pause");
-        keys("y");
-        ended = ended_within(tangloo, 2s, status);
-    }
-    status = stop(tangloo, ended, status);
-    ASSERT_TRUE(ended) << "Ctrl+Break did not ask:\n" << read_text(log);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << read_text(log);
-    EXPECT_TRUE(fs::exists(game / "HISCORES"));
-#endif
+    key("ctrl+Pause");
+    key("n");
+    ended_ = ended_within(tangloo_, 1s, status_);
+    EXPECT_FALSE(ended_) << "No ended the program";
+    EXPECT_TRUE(ends_after([&] {
+        key("ctrl+Pause");
+        key("y");
+    })) << "Ctrl+Break did not ask";
+    expect_ended_as_yes();
 }
 
 }  // namespace

@@ -127,6 +127,16 @@ async function press(page, ...keys) {
   await settle(page);
 }
 
+// From the main menu into the Jigsaw: load picture `name` and view the puzzle.
+async function showInJigsaw(page, name) {
+  await page.focus('#screen');
+  await press(page, 'J', 'J');
+  await press(page, 'l', 'l');
+  await page.keyboard.type(name, { delay: 40 });
+  await press(page, 'Enter');
+  await press(page, 'v', 'v');
+}
+
 // A click at the middle of text cell (column, row).
 async function click(page, column, row, button = 'left') {
   const box = await page.evaluate(() => {
@@ -462,12 +472,7 @@ try {
   copyFileSync(samplePicture, own);
   await chooser.accept([own]);
   await page.waitForFunction(() => /MYPHOTO\.GIF/.test(document.getElementById('status').textContent), { timeout: 10000 });
-  await page.focus('#screen');
-  await press(page, 'J', 'J');
-  await press(page, 'l', 'l');
-  await page.keyboard.type('MYPHOTO.GIF', { delay: 40 });
-  await press(page, 'Enter');
-  await press(page, 'v', 'v');
+  await showInJigsaw(page, 'MYPHOTO.GIF');
   check(differences(await canvasPicture(page), decodePng(readFileSync(join(first, 'picture.png')))) === 0,
         'the picture added by the file picker shows in the Jigsaw as the native host shows it');
 
@@ -568,12 +573,7 @@ try {
     await page.goto(address + '?adapter=' + letter);
     await page.waitForFunction(() => window.tanglooFirstFrameMs, { timeout: 30000 });
     await settle(page);
-    await page.focus('#screen');
-    await press(page, 'J', 'J');
-    await press(page, 'l', 'l');
-    await page.keyboard.type('MYPHOTO.GIF', { delay: 40 });
-    await press(page, 'Enter');
-    await press(page, 'v', 'v');
+    await showInJigsaw(page, 'MYPHOTO.GIF');
     check(differences(await canvasPicture(page), decodePng(readFileSync(join(run, 'picture.png')))) === 0,
           `?adapter=${letter}: the Jigsaw's picture on the canvas equals the native headless shot, pixel for pixel`);
   }
