@@ -7,6 +7,7 @@
 
 #include "hosts/game_directory.h"
 #include "hosts/settings_file.h"
+#include "machine/adapter_names.h"
 #include "pc/system_bios.h"
 
 namespace hosts {
@@ -15,15 +16,6 @@ namespace {
 bool to_int(std::string_view s, int& out) {
     auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc{} && ptr == s.data() + s.size();
-}
-
-std::optional<machine::AdapterKind> adapter_named(std::string_view name) {
-    if (name == "hercules") return machine::AdapterKind::hercules;
-    if (name == "cga") return machine::AdapterKind::cga;
-    if (name == "ega") return machine::AdapterKind::ega;
-    if (name == "tandy") return machine::AdapterKind::tandy;
-    if (name == "vga") return machine::AdapterKind::vga;
-    return std::nullopt;
 }
 
 // "timeout", "error" or "paper", optionally "@BYTES" (after that many bytes) and
@@ -205,10 +197,9 @@ std::optional<std::string> apply_arguments(const std::vector<std::string>& args,
             options.square_pixels = v == "square";
         } else if (arg == "--machine-adapter") {
             if (!value(v)) return "--machine-adapter needs a name";
-            auto kind = adapter_named(v);
+            auto kind = machine::adapter_named(v);
             if (!kind) return "unknown adapter '" + v + "'";
-            options.machine.adapter = *kind;
-            if (*kind == machine::AdapterKind::tandy) options.machine.rom_text = "Tandy 1000 compatible BIOS (C) 1987";
+            machine::choose_adapter(options.machine, *kind);
         } else if (arg == "--floppies") {
             if (!value(v) || !to_int(v, options.machine.floppy_drives) || options.machine.floppy_drives < 1 ||
                 options.machine.floppy_drives > 2)

@@ -28,11 +28,6 @@ constexpr double longest_run_ms = 50;
 // after the other, the program seeing each as it would have on time.
 constexpr machine::MachineTime stillness_before_long_sleeps = 2 * machine::pit_hz;
 constexpr uint64_t ticks_per_long_sleep = 4;
-// The shortest time the program sees the buttons in one state: two timer ticks. A
-// tap or a quick click comes and goes within a millisecond, and a second click can
-// follow the first before the program has seen its release; loops that look at the
-// buttons once a tick, or wait for a release, would miss them.
-constexpr double shortest_button_state_ms = 2 * 1000.0 * 65536 / double(machine::pit_hz);
 
 machine::MachineTime cycles_of_ms(double ms) { return machine::MachineTime(ms * double(machine::pit_hz) / 1000.0); }
 double ms_of_cycles(machine::MachineTime t) { return double(t) * 1000.0 / double(machine::pit_hz); }
@@ -52,7 +47,6 @@ machine::MachineTime WebHost::now() {
 
 // Real time passes by itself: the browser has the thread until the next tick or input.
 void WebHost::sleep(machine::SleepReason reason, machine::MachineTime, machine::MachineTime next_tick) {
-    release_held_input();
     if (lag_ != 0) {
         // Ticks the page slept through: each comes as soon as the program waits for
         // it, the clock standing at the tick, until the clock is the page's again.
@@ -78,7 +72,6 @@ void WebHost::sleep(machine::SleepReason reason, machine::MachineTime, machine::
     const machine::MachineTime wake_at = still ? next_tick + (ticks_per_long_sleep - 1) * machine::cycles_per_tick : next_tick;
     // Rounded up, so that the wait ends with the tick due, not a moment before it.
     double wait_ms = std::ceil(start_ms_ + ms_of_cycles(wake_at - std::min(wake_at, time_skipped_)) - now_ms);
-    if (!held_.empty()) wait_ms = std::min(wait_ms, std::ceil(last_button_change_ms_ + shortest_button_state_ms - now_ms));
     if (wait_ms <= 0 && now_ms - last_yield_ms_ < longest_run_ms) return;
     browser::wait(std::max(wait_ms, 0.0));
     last_yield_ms_ = browser::now_ms();
@@ -91,35 +84,15 @@ void WebHost::sleep(machine::SleepReason reason, machine::MachineTime, machine::
 }
 
 void WebHost::collect_input(std::vector<machine::InputEvent>& events) {
-    if (!held_.empty()) release_held_input();
     if (input_.empty() || now() < page_time()) return;  // behind the ticks still to come
     last_activity_ = now();
     events.insert(events.end(), input_.begin(), input_.end());
     input_.clear();
 }
 
+// A quick click may come and go before the program looks: the machine's mouse
+// driver keeps a press for the next status read, as it does for every host.
 void WebHost::push_input(const machine::InputEvent& event) {
-    // Behind a held change everything waits its turn, in order.
-    if (!held_.empty() || (std::holds_alternative<machine::Buttons>(event) &&
-                           browser::now_ms() < last_button_change_ms_ + shortest_button_state_ms)) {
-        held_.push_back(event);
-        return;
-    }
-    queue(event);
-}
-
-void WebHost::release_held_input() {
-    while (!held_.empty()) {
-        if (std::holds_alternative<machine::Buttons>(held_.front()) &&
-            browser::now_ms() < last_button_change_ms_ + shortest_button_state_ms)
-            return;
-        queue(held_.front());
-        held_.pop_front();
-    }
-}
-
-void WebHost::queue(const machine::InputEvent& event) {
-    if (std::holds_alternative<machine::Buttons>(event)) last_button_change_ms_ = browser::now_ms();
     // A pointer position the program has not collected yet is only replaced by the
     // next: it could never have seen the first. Anything after it keeps its order.
     if (!input_.empty() && std::holds_alternative<machine::PointerAt>(event) &&

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <vector>
 
@@ -37,18 +36,12 @@ public:
 
 private:
     void paint(int first, int end);
-    void queue(const machine::InputEvent& event);
-    void release_held_input();
     machine::MachineTime sound_time_now();
     // The machine time the page's clock says, with no ticks left to run.
     machine::MachineTime page_time() const;
 
     const double start_ms_;
     std::vector<machine::InputEvent> input_;
-    // A change of the buttons sooner after the last than the program is sure to see
-    // waits, and all input behind it, until its turn.
-    std::deque<machine::InputEvent> held_;
-    double last_button_change_ms_ = -1e9;
     bool ending_ = false;
     machine::MachineTime time_skipped_ = 0;  // machine time that passed in no real time
     double last_yield_ms_ = 0;

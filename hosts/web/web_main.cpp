@@ -8,6 +8,7 @@
 #include "hosts/web/browser.h"
 #include "hosts/web/key_codes.h"
 #include "hosts/web/web_host.h"
+#include "machine/adapter_names.h"
 #include "machine/cp437.h"
 #include "machine/machine.h"
 #include "shell/program_entry.h"
@@ -70,16 +71,26 @@ EMSCRIPTEN_KEEPALIVE unsigned web_cp437(int byte) { return unsigned(machine::cp4
 
 }  // extern "C"
 
-// Arguments from the page go to the program (the adapter letter).
+// Arguments from the page: the machine's `--machine-adapter NAME` and `--no-mouse`;
+// the rest go to the program (the adapter letter).
 int main(int argc, char** argv) {
     machine::MachineConfig config;
     config.drives[2] = game_directory;
     config.printers[0].target = machine::PrinterConfig::Target::file;
     config.printers[0].destination = print_file;
+    std::vector<std::string> arguments{"TANGLOO.EXE"};
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--no-mouse") {
+            config.mouse = false;
+        } else if (argument == "--machine-adapter" && i + 1 < argc) {
+            if (const auto kind = machine::adapter_named(argv[++i])) machine::choose_adapter(config, *kind);
+        } else {
+            arguments.push_back(argument);
+        }
+    }
     web::WebHost host;
     running_host = &host;
-    std::vector<std::string> arguments{"TANGLOO.EXE"};
-    for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
     int status = 0;
     std::string unsaved;
     {

@@ -229,6 +229,13 @@ hosts::WindowPlacement WindowView::placement() const {
     hosts::WindowPlacement now;
     SDL_GetWindowPosition(window_, &now.x, &now.y);
     SDL_GetWindowSize(window_, &now.width, &now.height);
+    // The place of the frame's outer corner: a window manager puts a new window's frame
+    // where the window asks to open, so that is where the next one asks to be.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0) {
+        now.x -= left;
+        now.y -= top;
+    }
     return now;
 }
 

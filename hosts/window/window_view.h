@@ -44,7 +44,8 @@ public:
     // Shows the window's pixels again as they are (the display server lost them).
     void expose();
     void toggle_fullscreen();
-    // Where the window is now (in fullscreen: where it goes back to).
+    // Where the window is now: the outer corner of its frame (where a window manager
+    // opens the next one) and its size; in fullscreen, where it goes back to.
     hosts::WindowPlacement placement() const;
     // Holds the placement as it is now, before the window is hidden at the end.
     void keep_placement() { kept_ = placement(); }

@@ -258,6 +258,26 @@ TEST(HuecrackProgram, NewGameByMouseAndPlacingByClicks) {
     EXPECT_TRUE(screen_has(read_cells(run, "left.bin"), "Huecrack Main Menu"));
 }
 
+// A quick click (a tap, or a press and release the program was too busy to see
+// apart) reaches the program in one batch: the mouse driver keeps the press for the
+// next status read, so New Game, a colour and a place each take it.
+TEST(HuecrackProgram, ClicksReleasedBeforeTheProgramLooksStillCount) {
+    ProgramRun run("huecrack_quick_clicks");
+    const int t = top_row(3);
+    const auto quick_click = [](int column, int row) {
+        return "mouse " + std::to_string(column) + " " + std::to_string(row) + "\npress left\nrelease\nidle\n";
+    };
+    ASSERT_EQ(run.run(enter_menu + play + quick_click(28, 24) + "cells new.bin\n" + quick_click(68, 4) +
+                      quick_click(10, t + 4) + "cells placed.bin\n"),
+              0)
+        << run.errors();
+    EXPECT_EQ(read_cells(run, "new.bin").text(4, 4, 11), "In Progress");
+    const Cells placed = read_cells(run, "placed.bin");
+    EXPECT_EQ(placed.ch(66, 4), 0x1A);     // colour 1 selected
+    EXPECT_EQ(placed.ch(10, t + 4), 0x08);  // place 1 filled with it
+    EXPECT_EQ(placed.attr(10, t + 4), placed.attr(67, 4));
+}
+
 TEST(HuecrackProgram, OptionsClearTheGameOnlyWhenTheyChange) {
     SavedGame g;
     g.hidden = {red, green, blue, 0, 0};

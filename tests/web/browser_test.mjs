@@ -411,6 +411,8 @@ const first = runNative('first', 'wait 20\nshot title.png\n' + jigsaw + 'shot pi
                         { 'GAMEDOCS.DOC': manual, 'MYPHOTO.GIF': samplePicture });
 const second = runNative('second', 'wait 20\n' + huecrack + 'shot huecrack.png\n');
 const third = runNative('third', 'wait 20\nclick 40 9\nidle\nshot tap.png\n');
+// The page's machine options: a Hercules PC without a mouse.
+const monochrome = runNative('machine', 'wait 20\nshot title.png\n', {}, ['--machine-adapter', 'hercules', '--no-mouse']);
 // The Jigsaw's picture on each of the other adapters the page can be asked for.
 const adapters = ['H', 'C', 'E', 'T'].map((letter) => ({
   letter,
@@ -541,6 +543,13 @@ try {
   const printout = printed.find((n) => n.endsWith('.txt'));
   check(printout !== undefined && readFileSync(join(downloads, printout)).equals(readFileSync(manual)),
         'the manual printed on LPT1 arrives as a text download, byte for byte');
+
+  await page.goto(address + '?machine=hercules&mouse=off');
+  await page.waitForFunction(() => window.tanglooFirstFrameMs, { timeout: 30000 });
+  await settle(page);
+  check(differences(await canvasPicture(page), decodePng(readFileSync(join(monochrome, 'title.png')))) === 0 &&
+        await page.evaluate(() => document.getElementById('machine').value === 'hercules' && !document.getElementById('mouse').checked),
+        '?machine=hercules&mouse=off: the title screen of a Hercules PC without a mouse, as the native host shows it');
 
   // ?adapter=X: the picture added earlier, in the Jigsaw on each adapter.
   for (const { letter, native: run } of adapters) {

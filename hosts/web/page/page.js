@@ -433,6 +433,41 @@
     wake();
   }
 
+  // --- The machine ------------------------------------------------------------------
+
+  // The PC the page builds: ?machine=hercules|cga|ega|tandy|vga (the adapter its BIOS
+  // reports) and ?mouse=off, as the bar's controls set them.
+  const machineAdapters = ['vga', 'ega', 'cga', 'tandy', 'hercules'];
+  const machineChoice = document.getElementById('machine');
+  const mouseChoice = document.getElementById('mouse');
+
+  function machineChosen() {
+    const parameters = new URLSearchParams(location.search);
+    const adapter = (parameters.get('machine') || '').toLowerCase();
+    return { adapter: machineAdapters.includes(adapter) ? adapter : 'vga', mouse: parameters.get('mouse') !== 'off' };
+  }
+
+  // Another machine is another start: the page loads again with it, once the files
+  // have reached the browser's storage.
+  function restartWithMachine() {
+    const chosen = machineChosen();
+    const wanted = { adapter: machineChoice.value, mouse: mouseChoice.checked };
+    if (wanted.adapter === chosen.adapter && wanted.mouse === chosen.mouse) return;
+    if (running && !window.confirm('Start Tangloo again on this machine? A game in progress is lost.')) {
+      machineChoice.value = chosen.adapter;
+      mouseChoice.checked = chosen.mouse;
+      return;
+    }
+    const parameters = new URLSearchParams(location.search);
+    if (wanted.adapter === 'vga') parameters.delete('machine'); else parameters.set('machine', wanted.adapter);
+    if (wanted.mouse) parameters.delete('mouse'); else parameters.set('mouse', 'off');
+    const query = parameters.toString();
+    const address = location.pathname + (query ? '?' + query : '');
+    syncNow();
+    const leave = () => (window.tanglooSyncPending() ? setTimeout(leave, 50) : location.assign(address));
+    leave();
+  }
+
   // --- Starting ---------------------------------------------------------------------
 
   function start() {
@@ -441,8 +476,12 @@
     watchFileSystem();
     running = true;
     say('Tangloo is running. Keys and mouse go to the game; pictures can be dropped onto the page.');
+    const machine = machineChosen();
+    const args = [];
+    if (machine.adapter !== 'vga') args.push('--machine-adapter', machine.adapter);
+    if (!machine.mouse) args.push('--no-mouse');
     const parameters = new URLSearchParams(location.search);
-    const args = parameters.get('adapter') ? [parameters.get('adapter').slice(0, 1)] : [];
+    if (parameters.get('adapter')) args.push(parameters.get('adapter').slice(0, 1));
     Module.callMain(args);
   }
 
@@ -521,6 +560,10 @@
     fit();
     canvas.focus();
   });
+  machineChoice.value = machineChosen().adapter;
+  mouseChoice.checked = machineChosen().mouse;
+  machineChoice.addEventListener('change', () => { restartWithMachine(); canvas.focus(); });
+  mouseChoice.addEventListener('change', () => { restartWithMachine(); canvas.focus(); });
   document.getElementById('fullscreen').addEventListener('click', toggleFullscreen);
   const picker = document.getElementById('picture-picker');
   document.getElementById('add-pictures').addEventListener('click', () => picker.click());
