@@ -36,6 +36,11 @@ EMSCRIPTEN_KEEPALIVE int web_key(const char* code, unsigned character, int modif
     const web::Modifiers modifiers{(modifier_bits & 1) != 0, (modifier_bits & 2) != 0, (modifier_bits & 4) != 0,
                                    (modifier_bits & 8) != 0};
     push(machine::ShiftFlags{modifiers.flags()});
+    if (modifiers.ctrl && std::string(code) == "Pause") {
+        // Ctrl+Break, as on a PC's keyboard: the program asks whether to quit.
+        push(machine::CtrlBreak{});
+        return 1;
+    }
     const auto stroke = web::stroke_of(code, char32_t(character), modifiers, num_lock != 0);
     if (!stroke) return 0;
     push(*stroke);

@@ -444,6 +444,18 @@ try {
         'the title screen on the canvas equals the native headless shot, pixel for pixel');
   if (!process.env.TANGLOO_WEB_FAST) await idleCpu(page, client, 'the main menu');
 
+  // Ctrl+Break asks the program's own "Quit?"; No gives back the screen as it was.
+  await page.focus('#screen');
+  await page.keyboard.down('Control');
+  await page.keyboard.press('Pause');
+  await page.keyboard.up('Control');
+  await settle(page);
+  check(differences(await canvasPicture(page), decodePng(readFileSync(join(first, 'title.png')))) > 0,
+        'Ctrl+Break shows the quit question');
+  await press(page, 'n');
+  check(differences(await canvasPicture(page), decodePng(readFileSync(join(first, 'title.png')))) === 0,
+        'No to the quit question gives back the screen as it was');
+
   // A picture of the player's own, through the file picker, into the Jigsaw.
   const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#add-pictures')]);
   const own = join(work, 'my photo.gif');

@@ -240,7 +240,18 @@
     let scale = Math.floor(Math.min(room.width / frameWidth, room.height / shapeHeight));
     if (scale < 1) scale = Math.min(room.width / frameWidth, room.height / shapeHeight);
     canvas.style.width = Math.floor(frameWidth * scale) + 'px';
-    canvas.style.height = Math.floor(shapeHeight * scale) + 'px';
+    canvas.style.height = square ? Math.floor(shapeHeight * scale) + 'px' : evenRows(shapeHeight * scale);
+  }
+
+  // At 4:3 the frame's lines are drawn 2.4 (or so) screen pixels high: a height that is
+  // a whole number of screen pixels for each of the 25 text rows repeats the same
+  // pattern of lines in every row, so no row of text is shorter than another.
+  const textRows = { 200: 25, 350: 25, 400: 25 };
+  function evenRows(height) {
+    const rows = textRows[frameHeight];
+    const ratio = window.devicePixelRatio || 1;
+    if (!rows || height * ratio < frameHeight) return Math.floor(height) + 'px';  // smaller than the frame: no pattern
+    return Math.floor(height * ratio / rows) * rows / ratio + 'px';
   }
 
   function toggleFullscreen() {
