@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # install-deps.sh: installs from Debian's packages whatever the build (and, with
-# --tests, the test suite) needs and this machine lacks.
+# --tests, the test suite) needs and this machine lacks. Several of the options below
+# may be given at once: one apt run installs for all of them.
 set -euo pipefail
 
 # The terminal host reads terminfo through ncurses' low-level library and packs
@@ -8,7 +9,13 @@ set -euo pipefail
 # SDL2_image and choose palettes with libimagequant.
 packages=(cmake g++ make pkg-config libsdl2-dev libgtest-dev libncurses-dev zlib1g-dev libsdl2-image-dev
           libimagequant-dev)
-if [[ "${1:-}" == "--tests" ]]; then
+wants() {
+  local option
+  for option in "${options[@]}"; do [[ "$option" == "$1" ]] && return 0; done
+  return 1
+}
+options=("$@")
+if wants --tests; then
   # Independent picture encoders and giflib for the reader tests and benchmark,
   # Xvfb with xdotool for window checks (x11-utils' xwininfo and bc for the exit
   # benchmark); tmux, xterm (sixel) and kitty (with software OpenGL) with x11-apps'
@@ -16,11 +23,11 @@ if [[ "${1:-}" == "--tests" ]]; then
   packages+=(netpbm imagemagick python3-pil libgif-dev xvfb xauth tmux xterm xdotool x11-apps x11-utils bc
              kitty libgl1-mesa-dri)
 fi
-if [[ "${1:-}" == "--package" ]]; then
+if wants --package; then
   # The Debian package's tools and the validators of what it installs.
   packages+=(dpkg-dev file lintian desktop-file-utils appstream man-db gzip)
 fi
-if [[ "${1:-}" == "--bench" ]]; then
+if wants --bench; then
   # The import's quality benchmark (bench/import_quality.py): scikit-image's photos and
   # measures, and the two quantisers it is compared with.
   packages+=(python3-skimage python3-scipy imagemagick netpbm)
@@ -28,18 +35,18 @@ if [[ "${1:-}" == "--bench" ]]; then
   # Xvfb and xdotool, and XTEST and shared memory for bench_window_probe.
   packages+=(dosbox xvfb xdotool libxtst-dev libxext-dev)
 fi
-if [[ "${1:-}" == "--fuzz" ]]; then
+if wants --fuzz; then
   # clang with libFuzzer's runtime (only recommended by clang, so named here), and
   # the symboliser for readable reports.
   packages+=(clang libclang-rt-dev llvm)
 fi
 
-if [[ "${1:-}" == "--web" || "${1:-}" == "--web-tests" ]]; then
+if wants --web || wants --web-tests; then
   # The browser build: Debian's emscripten, whose JavaScript optimiser needs acorn;
   # Node also serves the page.
   packages+=(emscripten node-acorn nodejs)
   # The browser tests drive Debian's Chromium through puppeteer-core from npm.
-  [[ "$1" == "--web-tests" ]] && packages+=(chromium)
+  wants --web-tests && packages+=(chromium)
   command -v npm >/dev/null || packages+=(npm)
 fi
 
