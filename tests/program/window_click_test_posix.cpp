@@ -29,25 +29,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using test_support::read_text;
 using namespace std::chrono_literals;
-
-std::string read_text(const fs::path& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Runs xdotool with `arguments`; its output is left in xdotool.log.
-bool xdotool(const fs::path& tool, const fs::path& scratch, std::vector<std::string> arguments) {
-    test_support::ChildRequest request;
-    request.argv = {tool.string()};
-    request.argv.insert(request.argv.end(), arguments.begin(), arguments.end());
-    request.working_directory = scratch;
-    request.output_file = scratch / "xdotool.log";
-    request.time_limit = std::chrono::seconds(10);
-    return test_support::run_child(request).status == 0;
-}
 
 // The value of `key` in xdotool's --shell output.
 int shell_value(const std::string& output, const std::string& key) {
@@ -87,7 +70,9 @@ protected:
 
     void TearDown() override { stop(); }
 
-    bool xdotool(std::vector<std::string> arguments) { return ::xdotool(*tool_, scratch_.path(), std::move(arguments)); }
+    test_support::XdotoolAnswer xdotool(std::vector<std::string> arguments) {
+        return test_support::run_xdotool(*tool_, scratch_.path(), std::move(arguments));
+    }
 
     // Does `attempt` until the program ends, at most 30 s: the title gives way to the
     // main menu in about two seconds, later on a loaded machine. Input that is lost is
@@ -129,14 +114,15 @@ protected:
 
 TEST_F(WindowClick, ClicksWhosePressAndReleaseArriveTogetherWorkTheMenus) {
 #ifdef TANGLOO_WINDOW_SDL
-    ASSERT_TRUE(xdotool({"getwindowgeometry", "--shell", *window_}));
-    const std::string geometry = read_text(scratch_.path() / "xdotool.log");
+    const auto answer = xdotool({"getwindowgeometry", "--shell", *window_});
+    ASSERT_TRUE(answer.ok);
+    const std::string& geometry = answer.output;
     const window::Rect picture = window::picture_rect(window::PixelShape::four_by_three, 0, shell_value(geometry, "WIDTH"),
                                                       shell_value(geometry, "HEIGHT"), 720, 400);
     auto click_cell = [&](int column, int row) {
         const int x = picture.x + (2 * column + 1) * picture.w / 160;
         const int y = picture.y + (2 * row + 1) * picture.h / 50;
-        EXPECT_TRUE(xdotool({"mousemove", "--window", *window_, std::to_string(x), std::to_string(y), "click", "1"}));
+        EXPECT_TRUE(xdotool({"mousemove", "--window", *window_, std::to_string(x), std::to_string(y), "click", "1"}).ok);
         std::this_thread::sleep_for(700ms);  // the program draws what the click asked for
     };
     std::this_thread::sleep_for(3s);
@@ -151,7 +137,7 @@ TEST_F(WindowClick, ClicksWhosePressAndReleaseArriveTogetherWorkTheMenus) {
 
 TEST_F(WindowClick, CtrlBreakAsksTheQuitQuestion) {
     auto key = [&](const std::string& name) {
-        EXPECT_TRUE(xdotool({"key", "--window", *window_, name}));
+        EXPECT_TRUE(xdotool({"key", "--window", *window_, name}).ok);
         std::this_thread::sleep_for(700ms);  // the program draws what the key asked for
     };
     // No answers the question and the program goes on; Yes then ends it. Neither key

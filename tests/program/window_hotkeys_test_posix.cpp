@@ -20,25 +20,7 @@
 
 namespace {
 namespace fs = std::filesystem;
-
-std::string read_text(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Runs xdotool with `arguments`; its output.
-std::string xdotool(const fs::path& tool, const fs::path& scratch, std::vector<std::string> arguments) {
-    test_support::ChildRequest request;
-    request.argv = {tool.string()};
-    request.argv.insert(request.argv.end(), arguments.begin(), arguments.end());
-    request.working_directory = scratch;
-    request.output_file = scratch / "xdotool.log";
-    request.time_limit = std::chrono::seconds(10);
-    test_support::run_child(request);
-    return read_text(request.output_file);
-}
+using test_support::read_text;
 
 // The files in `directory` once one is there (up to `patience`).
 std::vector<fs::path> files_appearing(const fs::path& directory,
@@ -61,7 +43,7 @@ std::string answer_with(const fs::path& tool, const fs::path& scratch, const std
     std::string answer;
     for (auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
          std::chrono::steady_clock::now() < give_up;) {
-        answer = xdotool(tool, scratch, arguments);
+        answer = test_support::run_xdotool(tool, scratch, arguments).output;
         if (answer.find(part) != std::string::npos) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
@@ -108,25 +90,25 @@ TEST(WindowHotkeys, CapturesGoToThePlayersDirectoriesAndPauseAndMuteShowInTheTit
     // Until the first picture is up there is nothing to take: F12 until there is.
     std::vector<fs::path> shots;
     for (int tries = 0; tries < 20 && shots.empty(); ++tries) {
-        xdotool(*tool, scratch.path(), {"key", "--window", *window, "F12"});
+        test_support::run_xdotool(*tool, scratch.path(), {"key", "--window", *window, "F12"});
         shots = files_appearing(home / "Pictures" / "Tangloo", std::chrono::milliseconds(500));
     }
     ASSERT_FALSE(shots.empty()) << read_text(log);
     EXPECT_EQ(shots[0].extension(), ".png");
     EXPECT_EQ(read_text(shots[0]).substr(1, 3), "PNG");
 
-    xdotool(*tool, scratch.path(), {"key", "--window", *window, "F11"});
+    test_support::run_xdotool(*tool, scratch.path(), {"key", "--window", *window, "F11"});
     EXPECT_NE(title_with(*tool, scratch.path(), *window, "paused").find("paused"), std::string::npos);
-    xdotool(*tool, scratch.path(), {"key", "--window", *window, "shift+F11"});
+    test_support::run_xdotool(*tool, scratch.path(), {"key", "--window", *window, "shift+F11"});
     const std::string both = title_with(*tool, scratch.path(), *window, "muted");
     EXPECT_TRUE(both.find("paused") != std::string::npos && both.find("muted") != std::string::npos) << both;
-    xdotool(*tool, scratch.path(), {"key", "--window", *window, "F11", "shift+F11"});
+    test_support::run_xdotool(*tool, scratch.path(), {"key", "--window", *window, "F11", "shift+F11"});
     const std::string resumed = title_with(*tool, scratch.path(), *window, "Tangloo\n");
     EXPECT_EQ(resumed, "Tangloo\n");
 
-    xdotool(*tool, scratch.path(), {"key", "--window", *window, "shift+F12"});
+    test_support::run_xdotool(*tool, scratch.path(), {"key", "--window", *window, "shift+F12"});
     EXPECT_NE(title_with(*tool, scratch.path(), *window, "recording").find("recording"), std::string::npos);
-    xdotool(*tool, scratch.path(), {"key", "--window", *window, "shift+F12"});
+    test_support::run_xdotool(*tool, scratch.path(), {"key", "--window", *window, "shift+F12"});
     const auto recordings = files_appearing(home / "Music" / "Tangloo");
     ASSERT_EQ(recordings.size(), 1u) << read_text(log);
     EXPECT_EQ(read_text(recordings[0]).substr(0, 4), "RIFF");
@@ -171,8 +153,8 @@ TEST(WindowState, TheWindowReturnsToItsPlaceAndSize) {
     EXPECT_NE(geometry.find("Position: 100,120"), std::string::npos) << geometry;
     EXPECT_NE(geometry.find("Geometry: 800x600"), std::string::npos) << geometry;
 
-    xdotool(*tool, scratch.path(), {"windowsize", *window, "960", "720"});
-    xdotool(*tool, scratch.path(), {"windowmove", *window, "30", "40"});
+    test_support::run_xdotool(*tool, scratch.path(), {"windowsize", *window, "960", "720"});
+    test_support::run_xdotool(*tool, scratch.path(), {"windowmove", *window, "30", "40"});
     geometry_with(*tool, scratch.path(), *window, "960x720");
     geometry = geometry_with(*tool, scratch.path(), *window, "Position: 30,40");
     kill(tangloo, SIGTERM);

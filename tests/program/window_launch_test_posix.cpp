@@ -21,6 +21,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using test_support::read_text;
 
 int exit_status(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0); }
 
@@ -43,13 +44,6 @@ private:
     pid_t pid_;
     std::optional<int> status_;
 };
-
-std::string read_text(const fs::path& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Asks the X server every 20 ms for a visible window named Tangloo, until one is there,
 // the program has ended or 30 s have passed.

@@ -50,6 +50,24 @@ int wait_for(pid_t pid) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
 }
 
+std::string read_text(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+XdotoolAnswer run_xdotool(const fs::path& xdotool, const fs::path& scratch, std::vector<std::string> arguments) {
+    ChildRequest request;
+    request.argv = {xdotool.string()};
+    request.argv.insert(request.argv.end(), arguments.begin(), arguments.end());
+    request.working_directory = scratch;
+    request.output_file = scratch / "xdotool.log";
+    request.time_limit = std::chrono::seconds(10);
+    const bool ok = run_child(request).status == 0;
+    return {ok, read_text(request.output_file)};
+}
+
 std::optional<std::string> visible_window(const fs::path& xdotool, const fs::path& scratch, pid_t tangloo) {
     ChildRequest search;
     search.argv = {xdotool.string(), "search", "--onlyvisible", "--name", "^Tangloo$"};

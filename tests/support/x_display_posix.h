@@ -23,6 +23,20 @@ pid_t spawn(std::vector<std::string> argv, const std::filesystem::path& output);
 // Its exit status; 128 + the signal number when a signal ended it.
 int wait_for(pid_t pid);
 
+// The whole text of `path`; empty when it cannot be read.
+std::string read_text(const std::filesystem::path& path);
+
+// What one run of xdotool said, and whether it succeeded.
+struct XdotoolAnswer {
+    bool ok = false;
+    std::string output;
+};
+
+// Runs xdotool with `arguments` in `scratch` (at most 10 s); its output is also left in
+// `scratch`/xdotool.log.
+XdotoolAnswer run_xdotool(const std::filesystem::path& xdotool, const std::filesystem::path& scratch,
+                          std::vector<std::string> arguments);
+
 // Asks the X server every 20 ms for a visible window named Tangloo, until one is there
 // (its id), the program `tangloo` has ended or 30 s have passed.
 std::optional<std::string> visible_window(const std::filesystem::path& xdotool, const std::filesystem::path& scratch,
