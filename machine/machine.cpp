@@ -26,6 +26,21 @@ int report_program_fault(const char* what) {
     std::fprintf(stderr, "tangloo: the program stopped on an internal error: %s\n", what);
     return program_fault_status;
 }
+
+// Gives `place` a value for the guard's life and puts the old one back after, also when
+// a handler of the program throws (a closed window reaches its waits that way).
+template <typename T>
+class ScopedValue {
+public:
+    ScopedValue(T& place, T value) : place_(place), old_(place) { place_ = value; }
+    ~ScopedValue() { place_ = old_; }
+    ScopedValue(const ScopedValue&) = delete;
+    ScopedValue& operator=(const ScopedValue&) = delete;
+
+private:
+    T& place_;
+    T old_;
+};
 }  // namespace
 
 Machine& Machine::current() {
@@ -137,11 +152,10 @@ void Machine::deliver_due_ticks() {
     if (present > now_) now_ = present;
     uint64_t due = now_ / cycles_per_tick;
     if (due > ticks_ + most_ticks_caught_up) ticks_ = due - most_ticks_caught_up;
-    in_handler_ = true;
+    const ScopedValue handling(in_handler_, true);
     while (ticks_ < due) {
         ++ticks_;
-        const MachineTime saved = now_;
-        now_ = tick_time(ticks_);  // what a handler does happens on the tick
+        const ScopedValue on_the_tick(now_, tick_time(ticks_));  // what a handler does happens on the tick
         uint32_t count = uint32_t(memory_.read16(pc::bda::tick_count)) | (uint32_t(memory_.read16(pc::bda::tick_count + 2)) << 16);
         ++count;
         if (count >= 0x1800B0) {
@@ -151,16 +165,8 @@ void Machine::deliver_due_ticks() {
         memory_.write16(pc::bda::tick_count, uint16_t(count));
         memory_.write16(pc::bda::tick_count + 2, uint16_t(count >> 16));
         pc::InterruptFrame frame;
-        try {
-            interrupts_.raise(pc::vector::user_timer_tick, frame);
-        } catch (...) {
-            now_ = saved;
-            in_handler_ = false;
-            throw;
-        }
-        now_ = saved;
+        interrupts_.raise(pc::vector::user_timer_tick, frame);
     }
-    in_handler_ = false;
 }
 
 // Ctrl+Break: the keyboard interrupt calls 1Bh once for any number of presses that
@@ -168,15 +174,9 @@ void Machine::deliver_due_ticks() {
 void Machine::deliver_break() {
     if (!break_pending_ || in_handler_) return;
     break_pending_ = false;
-    in_handler_ = true;
+    const ScopedValue handling(in_handler_, true);
     pc::InterruptFrame frame;
-    try {
-        interrupts_.raise(pc::vector::ctrl_break, frame);
-    } catch (...) {
-        in_handler_ = false;
-        throw;
-    }
-    in_handler_ = false;
+    interrupts_.raise(pc::vector::ctrl_break, frame);
 }
 
 void Machine::service() {
