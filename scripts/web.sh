@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # web.sh: builds Tangloo for the browser (WebAssembly, Debian's emscripten) and
-# serves the page on 127.0.0.1, or runs the browser tests in headless Chromium.
+# serves the page on 127.0.0.1, or runs the browser tests in headless Chromium and Firefox.
 #   ./scripts/web.sh [--port N]   build, then serve at http://127.0.0.1:N/ (default 8000)
 #   ./scripts/web.sh --build      build only: the page is in build/web/site
-#   ./scripts/web.sh --test       build, then drive the page in headless Chromium
+#   ./scripts/web.sh --test       build, then drive the page in headless Chromium and Firefox
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=serve
