@@ -23,9 +23,9 @@ done
 jobs="${TANGLOO_BUILD_JOBS:-$(nproc)}"
 
 if [[ $mode == test ]]; then ./scripts/install-deps.sh --web-tests; else ./scripts/install-deps.sh --web; fi
-# The manual and the sample pictures the page starts with come from the native build.
+# The manual, the sample pictures and the icons the page starts with come from the native build.
 cmake --preset default >/dev/null
-cmake --build --preset default -j "$jobs" --target game_files
+cmake --build --preset default -j "$jobs" --target game_files icons
 cmake --preset web >/dev/null
 cmake --build --preset web -j "$jobs"
 

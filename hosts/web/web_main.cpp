@@ -61,6 +61,11 @@ EMSCRIPTEN_KEEPALIVE void web_pointer(double x, double y) {
 
 EMSCRIPTEN_KEEPALIVE void web_buttons(int mask) { push(machine::Buttons{uint8_t(mask & 7)}); }
 
+// The page's pause (the gamepad's Start, the bar's Pause): the machine's clock stops.
+EMSCRIPTEN_KEEPALIVE void web_pause(int paused) {
+    if (running_host) running_host->set_paused(paused != 0);
+}
+
 EMSCRIPTEN_KEEPALIVE void web_sound_ready(int rate_hz) {
     if (running_host && rate_hz > 0) running_host->sound_ready(uint32_t(rate_hz));
 }
