@@ -1,5 +1,6 @@
-// terminal_input_test.cpp: terminal bytes to BIOS codes, mouse reports and the
-// terminal's answers; sequences split across reads; a lone Esc.
+// terminal_input_test.cpp: terminal bytes to mouse reports, the host's own keys and
+// the terminal's answers; sequences split across reads; a lone Esc. (Keys to BIOS
+// codes: host_keys_test.cpp.)
 #include <gtest/gtest.h>
 
 #include "hosts/terminal/input_parser.h"
@@ -15,37 +16,6 @@ std::vector<TerminalInput> parse(std::string_view bytes) {
     parser.feed(bytes, out);
     parser.flush(out);
     return out;
-}
-
-TEST(TerminalInput, KeySequencesGiveBiosCodes) {
-    struct Case {
-        std::string_view bytes;
-        uint16_t code;
-        uint8_t flags;
-    };
-    const Case cases[] = {
-        {"a", 0x1E61, 0},         {"A", 0x1E41, 0x02},      {"\r", 0x1C0D, 0},        {"\x7F", 0x0E08, 0},
-        {"\t", 0x0F09, 0},        {"\x1B[Z", 0x0F00, 0x02}, {"\x01", 0x1E01, 0x04},   {"\x1Bq", 0x1000, 0x08},
-        {"\x1B[A", 0x4800, 0},    {"\x1BOB", 0x5000, 0},    {"\x1B[1;5D", 0x7300, 0x04}, {"\x1B[1;3C", 0x9D00, 0x08},
-        {"\x1B[H", 0x4700, 0},    {"\x1B[4~", 0x4F00, 0},   {"\x1B[5~", 0x4900, 0},   {"\x1B[6;2~", 0x5100, 0x02},
-        {"\x1B[2~", 0x5200, 0},   {"\x1B[3~", 0x5300, 0},   {"\x1BOP", 0x3B00, 0},    {"\x1B[1;2P", 0x5400, 0x02},
-        {"\x1B[15~", 0x3F00, 0},  {"\x1B[24~", 0x8600, 0},  {"\x1B[[A", 0x3B00, 0},   {"\x1B[21;5~", 0x6700, 0x04},
-        {"\x1BOx", 0x4838, 0},    {"\x1BOk", 0x4E2B, 0},    {"\x1B[E", 0x4C00, 0},
-        // kitty keyboard: Esc, Ctrl and Alt letters, the keypad with and without NumLock
-        {"\x1B[27u", 0x011B, 0},  {"\x1B[97;5u", 0x1E01, 0x04}, {"\x1B[113;3u", 0x1000, 0x08},
-        {"\x1B[97;65u", 0x1E41, 0}, {"\x1B[57407;129u", 0x4838, 0}, {"\x1B[57407u", 0x4800, 0},
-        {"\x1B[57413u", 0x4E2B, 0},
-        // code page 437 from UTF-8
-        {"\xC3\xA9", 0x0082, 0},
-    };
-    for (const Case& c : cases) {
-        const auto out = parse(c.bytes);
-        ASSERT_EQ(out.size(), 1u) << testing::PrintToString(std::string(c.bytes));
-        const auto* stroke = std::get_if<machine::KeyStroke>(&out[0]);
-        ASSERT_TRUE(stroke) << testing::PrintToString(std::string(c.bytes));
-        EXPECT_EQ(stroke->code, c.code) << testing::PrintToString(std::string(c.bytes));
-        EXPECT_EQ(stroke->held_flags, c.flags) << testing::PrintToString(std::string(c.bytes));
-    }
 }
 
 TEST(TerminalInput, CtrlCAndCtrlZAreTheHostsNotKeys) {
