@@ -34,15 +34,18 @@ Modifiers modifiers_of(int parameter) {
     return m;
 }
 
+// The numbers of a parameter string; a field that is not a plain decimal number of at
+// most seven digits (a sign, a letter, an overflow) counts as -1, an empty one as 0.
 std::vector<int> numbers_of(std::string_view text, char separator = ';') {
     std::vector<int> out;
     while (true) {
         const auto end = text.find(separator);
         const auto part = text.substr(0, end);
-        int value = 0;
         // Sub-parameters (kitty's "code:shifted") count by their first field.
         const auto field = part.substr(0, part.find(':'));
-        std::from_chars(field.data(), field.data() + field.size(), value);
+        int value = 0;
+        if (field.size() > 7) value = -1;
+        for (char c : field) value = (value < 0 || c < '0' || c > '9') ? -1 : value * 10 + (c - '0');
         out.push_back(value);
         if (end == std::string_view::npos) break;
         text.remove_prefix(end + 1);
@@ -195,7 +198,9 @@ void kitty_key(const std::vector<int>& p, std::vector<TerminalInput>& out) {
 
 void mouse_report(std::string_view params, char final, uint8_t& buttons, std::vector<TerminalInput>& out) {
     const auto p = numbers_of(params);
-    if (p.size() < 3) return;
+    // Cells and pixels count from 1; anything else is no report of a pointer.
+    constexpr int largest = 1 << 16;
+    if (p.size() < 3 || p[0] < 0 || p[1] < 1 || p[2] < 1 || p[1] > largest || p[2] > largest) return;
     const int code = p[0];
     if (code & 64) return;  // the wheel has no meaning here
     static constexpr uint8_t bit_of[4] = {0x01, 0x04, 0x02, 0};
@@ -209,7 +214,9 @@ void mouse_report(std::string_view params, char final, uint8_t& buttons, std::ve
 
 void csi(std::string_view body, char final, uint8_t& buttons, std::vector<TerminalInput>& out) {
     const char prefix = !body.empty() && (body[0] == '<' || body[0] == '?' || body[0] == '>' || body[0] == '=') ? body[0] : 0;
-    const std::string_view params = prefix ? body.substr(1) : body;
+    std::string_view params = prefix ? body.substr(1) : body;
+    // Intermediate bytes ("$" of "$y") belong to the final byte, not to the numbers.
+    while (!params.empty() && params.back() >= 0x20 && params.back() <= 0x2F) params.remove_suffix(1);
     if (prefix == '<') {
         if (final == 'M' || final == 'm') mouse_report(params, final, buttons, out);
         return;
@@ -247,6 +254,61 @@ void csi(std::string_view body, char final, uint8_t& buttons, std::vector<Termin
     }
 }
 
+// "rgb:RRRR/GGGG/BBBB" (one to four hex digits a channel) as 0xRRGGBB.
+std::optional<uint32_t> rgb_of(std::string_view text) {
+    if (!text.starts_with("rgb:")) return std::nullopt;
+    text.remove_prefix(4);
+    uint32_t rgb = 0;
+    for (int channel = 0; channel < 3; ++channel) {
+        const auto end = text.find('/');
+        if ((channel < 2) == (end == std::string_view::npos)) return std::nullopt;
+        const auto digits = text.substr(0, end);
+        unsigned value = 0;
+        const auto [rest, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
+        if (error != std::errc() || rest != digits.data() + digits.size() || digits.empty() || digits.size() > 4)
+            return std::nullopt;
+        const unsigned top = (1u << (4 * digits.size())) - 1;
+        rgb = rgb << 8 | (value * 255 + top / 2) / top;
+        text.remove_prefix(channel < 2 ? end + 1 : text.size());
+    }
+    return rgb;
+}
+
+// Hex pairs as the bytes they stand for (XTGETTCAP names and values).
+std::optional<std::string> unhex(std::string_view hex) {
+    if (hex.size() % 2) return std::nullopt;
+    std::string out;
+    for (size_t i = 0; i < hex.size(); i += 2) {
+        unsigned byte = 0;
+        const auto [rest, error] = std::from_chars(hex.data() + i, hex.data() + i + 2, byte, 16);
+        if (error != std::errc() || rest != hex.data() + i + 2) return std::nullopt;
+        out += char(byte);
+    }
+    return out;
+}
+
+// The answers that come as strings: kitty's graphics answer (APC G), XTGETTCAP
+// (DCS 1 + r name = value, or DCS 0 + r for a name the terminal does not know), a
+// palette colour (OSC 4 ; index ; rgb:...).
+void string_answer(char kind, std::string_view body, std::vector<TerminalInput>& out) {
+    if (kind == '_' && body.starts_with('G')) {
+        out.emplace_back(KittyGraphicsAnswer{body.find(";OK") != std::string_view::npos});
+    } else if (kind == 'P' && body.size() >= 3 && body.substr(1, 2) == "+r") {
+        const auto pair = body.substr(3);
+        const auto equals = pair.find('=');
+        const auto name = unhex(pair.substr(0, equals));
+        const auto value = equals == std::string_view::npos ? std::optional<std::string>("") : unhex(pair.substr(equals + 1));
+        if (name && value) out.emplace_back(CapabilityAnswer{*name, *value, body[0] == '1'});
+    } else if (kind == ']' && body.starts_with("4;")) {
+        const auto fields = body.substr(2);
+        const auto semicolon = fields.find(';');
+        if (semicolon == std::string_view::npos) return;
+        const auto index = numbers_of(fields.substr(0, semicolon));
+        const auto rgb = rgb_of(fields.substr(semicolon + 1));
+        if (index[0] >= 0 && index[0] < 256 && rgb) out.emplace_back(PaletteAnswer{index[0], *rgb});
+    }
+}
+
 // The length of a complete UTF-8 sequence starting with `lead`, 0 for a stray byte.
 size_t utf8_length(uint8_t lead) {
     if ((lead & 0xE0) == 0xC0) return 2;
@@ -259,16 +321,70 @@ size_t utf8_length(uint8_t lead) {
 
 void InputParser::feed(std::string_view bytes, std::vector<TerminalInput>& out) {
     pending_.append(bytes);
-    size_t used = 0;
-    while (!pending_.empty() && (used = parse_one(out, false)) > 0) pending_.erase(0, used);
+    size_t at = 0;
+    while (at < pending_.size()) {
+        const std::string_view rest = std::string_view(pending_).substr(at);
+        if (string_) {
+            const size_t used = continue_string(rest, out);
+            if (used == 0 && string_) break;  // an Esc at the end waits
+            at += used;
+            continue;
+        }
+        const size_t used = parse_one(rest, out, false);
+        if (used == 0) break;
+        at += used;
+    }
+    // Consumed once per read, so that many inputs in one read cost what they are long.
+    pending_.erase(0, at);
 }
 
 void InputParser::flush(std::vector<TerminalInput>& out) {
-    while (!pending_.empty()) pending_.erase(0, parse_one(out, true));
+    if (string_) {
+        // A string the terminal never ended is dropped, and with it an Esc that may
+        // have begun its terminator; what follows is typed again.
+        string_.reset();
+        if (!pending_.empty() && pending_[0] == esc) pending_.erase(0, 1);
+    }
+    size_t at = 0;
+    while (at < pending_.size()) at += parse_one(std::string_view(pending_).substr(at), out, true);
+    pending_.clear();
 }
 
-size_t InputParser::parse_one(std::vector<TerminalInput>& out, bool final) {
-    const std::string_view s = pending_;
+size_t InputParser::continue_string(std::string_view s, std::vector<TerminalInput>& out) {
+    String& string = *string_;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const auto b = uint8_t(s[i]);
+        if (b == 0x07) {
+            finish_string(out);
+            return i + 1;
+        }
+        if (b == uint8_t(esc)) {
+            // ST ends the string; any other sequence cuts it off and begins itself.
+            if (i + 1 >= s.size()) return i;  // the bytes before are taken; ESC waits
+            if (s[i + 1] == '\\') {
+                finish_string(out);
+                return i + 2;
+            }
+            string_.reset();
+            return i;
+        }
+        if (b < 0x20 || b == 0x7F) {
+            // No answer holds a control character: the player typed it.
+            string_.reset();
+            return i;
+        }
+        if (string.body.size() < longest_string) string.body += char(b);
+    }
+    return s.size();
+}
+
+void InputParser::finish_string(std::vector<TerminalInput>& out) {
+    const String string = std::move(*string_);
+    string_.reset();
+    string_answer(string.kind, string.body, out);
+}
+
+size_t InputParser::parse_one(std::string_view s, std::vector<TerminalInput>& out, bool final) {
     const auto b = uint8_t(s[0]);
     if (b == uint8_t(esc)) {
         if (s.size() == 1) {
@@ -290,7 +406,8 @@ size_t InputParser::parse_one(std::vector<TerminalInput>& out, bool final) {
                 if (s.size() < 6) return final ? s.size() : 0;
                 return 6;
             }
-            for (size_t i = 2; i < s.size(); ++i) {
+            const size_t limit = std::min(s.size(), longest_csi);
+            for (size_t i = 2; i < limit; ++i) {
                 const auto c = uint8_t(s[i]);
                 if (c >= 0x40 && c <= 0x7E) {
                     csi(s.substr(2, i - 2), char(c), mouse_buttons_, out);
@@ -298,7 +415,7 @@ size_t InputParser::parse_one(std::vector<TerminalInput>& out, bool final) {
                 }
                 if (c < 0x20 || c > 0x7E) break;  // not a sequence after all
             }
-            if (!final && s.find_first_of("\x1B\r\n", 2) == std::string_view::npos && s.size() < 64) return 0;
+            if (!final && s.size() < longest_csi && s.find_first_of("\x1B\r\n", 2) == std::string_view::npos) return 0;
             push(out, stroke(Key::Esc, 0));
             return 1;
         }
@@ -314,17 +431,10 @@ size_t InputParser::parse_one(std::vector<TerminalInput>& out, bool final) {
             return 3;
         }
         if (kind == '_' || kind == 'P' || kind == ']') {
-            // A string up to ST (ESC \) or BEL: kitty's graphics answer, or ignored.
-            size_t end = 2;
-            while (end < s.size() && s[end] != '\x07' && !(s[end] == esc && end + 1 < s.size() && s[end + 1] == '\\')) ++end;
-            if (end >= s.size() || (s[end] == esc && end + 1 >= s.size())) {
-                if (!final) return 0;
-                return s.size();
-            }
-            const std::string_view body = s.substr(2, end - 2);
-            if (kind == '_' && !body.empty() && body[0] == 'G')
-                out.emplace_back(KittyGraphicsAnswer{body.find(";OK") != std::string_view::npos});
-            return end + (s[end] == esc ? 2 : 1);
+            // A string up to ST (ESC \) or BEL: an answer, or ignored. Its body is read
+            // as it comes and kept only up to a limit.
+            string_ = String{kind, {}};
+            return 2;
         }
         // ESC and a key: that key with Alt.
         const auto next = uint8_t(kind);

@@ -80,4 +80,62 @@ TEST(TerminalInput, AnswersToTheStartUpQuestions) {
     EXPECT_FALSE(std::get<terminal::KittyGraphicsAnswer>(refused[0]).ok);
 }
 
+TEST(TerminalInput, CapabilityAndPaletteAnswers) {
+    // XTGETTCAP colors=256, RGB=8, an unknown name; OSC 4 colours by BEL and by ST.
+    const auto out = parse("\x1BP1+r636F6C6F7273=323536\x1B\\\x1BP1+r524742=38\x1B\\\x1BP0+r5A5A\x1B\\"
+                           "\x1B]4;7;rgb:e5e5/e5e5/e5e5\x07\x1B]4;255;rgb:ee/ee/ee\x1B\\\x1B]4;1;rgb:f/0/8\x07");
+    ASSERT_EQ(out.size(), 6u);
+    const auto& colors = std::get<terminal::CapabilityAnswer>(out[0]);
+    EXPECT_EQ(colors.name, "colors");
+    EXPECT_EQ(colors.value, "256");
+    EXPECT_TRUE(colors.known);
+    EXPECT_EQ(std::get<terminal::CapabilityAnswer>(out[1]).value, "8");
+    EXPECT_FALSE(std::get<terminal::CapabilityAnswer>(out[2]).known);
+    EXPECT_EQ(std::get<terminal::PaletteAnswer>(out[3]).index, 7);
+    EXPECT_EQ(std::get<terminal::PaletteAnswer>(out[3]).rgb, 0xE5E5E5u);
+    EXPECT_EQ(std::get<terminal::PaletteAnswer>(out[4]).index, 255);
+    EXPECT_EQ(std::get<terminal::PaletteAnswer>(out[5]).rgb, 0xFF0088u);
+    // Broken answers are no answers.
+    EXPECT_TRUE(parse("\x1B]4;300;rgb:00/00/00\x07\x1B]4;1;rgb:00/00\x07\x1B]4;1;rgb:12345/0/0\x07\x1BP1+rXY\x1B\\").empty());
+}
+
+TEST(TerminalInput, MouseReportsOutOfRangeAreDropped) {
+    for (std::string_view bytes : {"\x1B[<0;-2147483648;5M", "\x1B[<0;5;-1M", "\x1B[<0;99999999999;5M", "\x1B[<0;0;5M",
+                                   "\x1B[<-1;5;5M", "\x1B[<0;70000;5M", "\x1B[<0;5M"})
+        EXPECT_TRUE(parse(bytes).empty()) << testing::PrintToString(std::string(bytes));
+    const auto out = parse("\x1B[<0;65536;1M");
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(std::get<terminal::MouseReport>(out[0]).x, 65535);
+}
+
+// A string sequence that never ends: read as it comes and dropped, and the keys after
+// it still arrive, whether they cut it off themselves or come after a pause.
+TEST(TerminalInput, EndlessStringsKeepNoBytesAndLoseNoKeys) {
+    const std::string flood(1 << 16, 'x');
+    for (const char* start : {"\x1B_G", "\x1BP", "\x1B]"}) {
+        for (std::string_view after : {"\r", "\x03", "\x1B[A"}) {
+            InputParser parser;
+            std::vector<TerminalInput> out;
+            parser.feed(start, out);
+            for (int i = 0; i < 16; ++i) parser.feed(flood, out);
+            EXPECT_TRUE(out.empty());
+            parser.feed(after, out);
+            ASSERT_EQ(out.size(), 1u) << start << testing::PrintToString(std::string(after));
+        }
+        InputParser parser;
+        std::vector<TerminalInput> out;
+        parser.feed(std::string(start) + flood + "\x1B", out);
+        EXPECT_TRUE(parser.waiting());
+        parser.flush(out);  // the terminal went quiet: the string is given up
+        EXPECT_TRUE(out.empty());
+        parser.feed("a", out);
+        ASSERT_EQ(out.size(), 1u);
+        EXPECT_EQ(std::get<machine::KeyStroke>(out[0]).code, 0x1E61);
+    }
+    // An answer longer than any the host asks for is read to its end and dropped whole.
+    const auto out = parse("\x1B]4;1;rgb:" + std::string(8192, '0') + "\x07" "a");
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_TRUE(std::holds_alternative<machine::KeyStroke>(out[0]));
+}
+
 }  // namespace
