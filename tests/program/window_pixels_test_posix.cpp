@@ -24,35 +24,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> rgb;
-};
-
-// A picture file in any format netpbm reads, through `converter` (a pipeline that
-// turns the file into a PPM on its output).
-Picture read_picture(const std::string& converter, const fs::path& scratch) {
-    const fs::path ppm = scratch / "picture.ppm";
-    test_support::ChildRequest convert;
-    convert.argv = {"/bin/sh", "-c", converter + " | ppmtoppm > '" + ppm.string() + "'"};
-    convert.working_directory = scratch;
-    convert.output_file = scratch / "convert.log";
-    Picture picture;
-    if (test_support::run_child(convert).status != 0) return picture;
-    std::ifstream in(ppm, std::ios::binary);
-    std::string magic;
-    int maximum = 0;
-    in >> magic >> picture.width >> picture.height >> maximum;
-    in.get();
-    picture.rgb.resize(size_t(picture.width) * size_t(picture.height) * 3);
-    in.read(reinterpret_cast<char*>(picture.rgb.data()), std::streamsize(picture.rgb.size()));
-    if (magic != "P6" || !in) picture = {};
-    return picture;
-}
-
 // The pixels of `window` (rows `top`.. of it) that differ from `shot` enlarged `k` times.
-long differences(const Picture& window, int top, const Picture& shot, int k) {
+long differences(const test_support::Picture& window, int top, const test_support::Picture& shot, int k) {
     if (window.width != shot.width * k || window.height < top + shot.height * k) return -1;
     long count = 0;
     for (int y = 0; y < shot.height * k; ++y)
@@ -78,7 +51,8 @@ TEST(WindowPixels, SquarePixelsAtTwiceAreTheHeadlessShotEnlargedExactly) {
     test_support::ProgramRun headless("window_pixels");
     ASSERT_EQ(headless.run("wait 60\nidle\nshot menu.png\n", {"--no-mouse"}), 0) << headless.errors();
     const test_support::ScratchDirectory scratch("window_pixels_window");
-    const Picture shot = read_picture("pngtopnm '" + (headless.root() / "menu.png").string() + "'", scratch.path());
+    const test_support::Picture shot =
+        test_support::read_picture("pngtopnm '" + (headless.root() / "menu.png").string() + "'", scratch.path());
     ASSERT_EQ(shot.width, 640);
     ASSERT_EQ(shot.height, 400);
 
@@ -99,11 +73,11 @@ TEST(WindowPixels, SquarePixelsAtTwiceAreTheHeadlessShotEnlargedExactly) {
     // Grabs the window until the title's transition is over and it shows the menu.
     const std::string grab = "xwd -silent -name Tangloo -display " + display.name() + " 2>/dev/null | convert xwd:- ppm:-";
     long differing = -1;
-    Picture window;
+    test_support::Picture window;
     for (auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
          differing != 0 && std::chrono::steady_clock::now() < give_up;) {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        window = read_picture(grab, scratch.path());
+        window = test_support::read_picture(grab, scratch.path());
         differing = differences(window, (window.height - 800) / 2, shot, 2);
     }
     kill(tangloo, SIGTERM);
