@@ -1,7 +1,7 @@
 // file_size_limit_posix.cpp: SIGXFSZ ignored, so the write fails with EFBIG.
 #include <csignal>
 
-#include "hosts/platform/file_size_limit.h"
+#include "hosts/kit/platform/file_size_limit.h"
 
 namespace hosts::platform {
 

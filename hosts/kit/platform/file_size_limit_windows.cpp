@@ -1,6 +1,6 @@
 // file_size_limit_windows.cpp: Windows has no file size signal; a write past any
 // quota already fails.
-#include "hosts/platform/file_size_limit.h"
+#include "hosts/kit/platform/file_size_limit.h"
 
 namespace hosts::platform {
 
