@@ -9,6 +9,7 @@
 #include "hosts/kit/options.h"
 #include "hosts/kit/platform/directory_lock.h"
 #include "hosts/kit/platform/file_size_limit.h"
+#include "hosts/kit/settings_file.h"
 #include "hosts/kit/start_up_notes.h"
 #include "hosts/kit/temporary_sweep.h"
 #include "hosts/terminal/terminal_run.h"
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
     for (const auto& drive : options.machine.drives)
         if (drive) drive_directories.push_back(*drive);
     const hosts::TemporarySweep sweep(hosts::temporary_places(drive_directories, game_directory));
+    if (options.settings_template) hosts::write_settings_template_if_missing(*options.settings_template);
     if (options.headless) return headless::run_headless(options, shell::program_main);
     if (options.terminal) return terminal::run_terminal_host(options, shell::program_main);
     std::string why_not;
