@@ -4,11 +4,11 @@
 #include <string_view>
 
 #include "hosts/headless/run_headless.h"
-#include "hosts/game_directory.h"
-#include "hosts/import_hand_over.h"
-#include "hosts/options.h"
-#include "hosts/platform/directory_lock.h"
-#include "hosts/start_up_notes.h"
+#include "hosts/kit/game_directory.h"
+#include "hosts/kit/import_hand_over.h"
+#include "hosts/kit/options.h"
+#include "hosts/kit/platform/directory_lock.h"
+#include "hosts/kit/start_up_notes.h"
 #include "hosts/terminal/terminal_run.h"
 #include "hosts/window/window_host.h"
 #include "shell/program_entry.h"

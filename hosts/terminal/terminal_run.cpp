@@ -16,7 +16,7 @@
 #include "hosts/terminal/terminal_sound.h"
 #include "hosts/terminal/terminal_view.h"
 #include "hosts/terminal/terminfo.h"
-#include "hosts/unsaved_report.h"
+#include "hosts/kit/unsaved_report.h"
 
 namespace terminal {
 namespace {

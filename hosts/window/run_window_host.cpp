@@ -12,9 +12,9 @@
 #include <optional>
 #include <thread>
 
-#include "hosts/capture_files.h"
-#include "hosts/headless/image_files.h"
-#include "hosts/window/audio_output.h"
+#include "hosts/window/capture_files.h"
+#include "hosts/kit/image_files.h"
+#include "hosts/kit/audio_output.h"
 #include "hosts/window/compose_cache.h"
 #include "hosts/window/hotkeys.h"
 #include "hosts/window/key_translation.h"
@@ -22,7 +22,7 @@
 #include "hosts/window/photo_drops.h"
 #include "hosts/window/video_driver.h"
 #include "hosts/window/window_host.h"
-#include "hosts/unsaved_report.h"
+#include "hosts/kit/unsaved_report.h"
 #include "hosts/window/window_view.h"
 #include "machine/keymap.h"
 
@@ -59,7 +59,7 @@ enum class Wake : Sint32 { frame_ready, program_ending, program_ended, audio_nee
 
 class EventLoop {
 public:
-    EventLoop(WindowView& view, WindowHost& host, AudioOutput& audio, Uint32 wake_event, bool mouse, PhotoDrops& drops)
+    EventLoop(WindowView& view, WindowHost& host, hosts::AudioOutput& audio, Uint32 wake_event, bool mouse, PhotoDrops& drops)
         : view_(view), host_(host), audio_(audio), wake_event_(wake_event), mouse_(mouse), drops_(drops),
           refresh_period_(std::chrono::duration_cast<Clock::duration>(view.refresh_period())),
           show_by_(Clock::now() + first_picture_wait) {}
@@ -95,7 +95,7 @@ private:
 
     WindowView& view_;
     WindowHost& host_;
-    AudioOutput& audio_;
+    hosts::AudioOutput& audio_;
     Uint32 wake_event_;
     bool mouse_;
     PhotoDrops& drops_;
@@ -360,7 +360,7 @@ void EventLoop::take_screenshot() {
     const auto directory = ready_directory(hosts::CaptureKind::screenshot, "screenshot");
     if (!directory) return;
     const auto file = hosts::new_capture_file(*directory, hosts::CaptureKind::screenshot, std::time(nullptr));
-    if (!headless::write_png(file.string(), frame_))
+    if (!hosts::write_png(file.string(), frame_))
         std::cerr << "tangloo: cannot write the screenshot " << file.string() << "\n";
     else
         std::cerr << "tangloo: screenshot saved as " << file.string() << "\n";
@@ -383,7 +383,7 @@ void EventLoop::toggle_recording() {
 void EventLoop::finish_recording() {
     if (recording_file_.empty()) return;
     const auto samples = host_.stop_recording(recording_rate);
-    if (samples && headless::write_wav(recording_file_, *samples, recording_rate))
+    if (samples && hosts::write_wav(recording_file_, *samples, recording_rate))
         std::cerr << "tangloo: sound recording saved as " << recording_file_ << "\n";
     else
         std::cerr << "tangloo: cannot write the sound recording " << recording_file_ << "\n";
@@ -544,7 +544,7 @@ private:
 
 // Serves the window until the program ends; the program's exit status.
 int serve_window(const hosts::Options& options, ProgramThread& program, WindowView& view, WindowHost& host,
-                 AudioOutput& audio, Uint32 wake_event) {
+                 hosts::AudioOutput& audio, Uint32 wake_event) {
     SDL_StartTextInput();
     PhotoDrops drops(*options.machine.drives[2]);
     EventLoop loop(view, host, audio, wake_event, options.machine.mouse, drops);
@@ -563,8 +563,8 @@ std::optional<int> run_window_host(const hosts::Options& options, machine::Progr
     std::optional<int> status;
     std::atomic<Uint32> wake_event{0};
     std::unique_ptr<WindowHost> host;
-    AudioOutput audio([&host] { return host->now(); }, [&wake_event](AudioOutput::Need need) {
-        push_wake(wake_event, need == AudioOutput::Need::start ? Wake::audio_needed : Wake::audio_quiet);
+    hosts::AudioOutput audio([&host] { return host->now(); }, [&wake_event](hosts::AudioOutput::Need need) {
+        push_wake(wake_event, need == hosts::AudioOutput::Need::start ? Wake::audio_needed : Wake::audio_quiet);
     });
     host = std::make_unique<WindowHost>(
         [&wake_event] { push_wake(wake_event, Wake::frame_ready); },

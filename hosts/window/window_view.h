@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "hosts/window/picture_scaler.h"
-#include "hosts/window_state.h"
+#include "hosts/window/window_state.h"
 #include "machine/display/frame.h"
 #include "machine/display/frame_keeper.h"
 #include "machine/input_event.h"

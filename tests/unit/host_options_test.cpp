@@ -11,7 +11,7 @@
 #include <fstream>
 
 #include "graphics/video_adapter.h"
-#include "hosts/options.h"
+#include "hosts/kit/options.h"
 #include "hosts/window/window_scale.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/test_machine.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "hosts/options.h"
-#include "hosts/settings_file.h"
+#include "hosts/kit/options.h"
+#include "hosts/kit/settings_file.h"
 #include "tests/support/scoped_environment.h"
 #include "tests/support/scratch_directory.h"
 

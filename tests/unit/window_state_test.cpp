@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "hosts/window_state.h"
+#include "hosts/window/window_state.h"
 #include "tests/support/scoped_environment.h"
 #include "tests/support/scratch_directory.h"
 

@@ -1,4 +1,4 @@
-// image_files.h: the files a headless run writes: PNG pictures and WAV recordings.
+// image_files.h: the PNG pictures and WAV recordings the hosts and tools write.
 #pragma once
 
 #include <cstdint>
@@ -7,11 +7,11 @@
 
 #include "machine/display/frame.h"
 
-namespace headless {
+namespace hosts {
 
 bool write_png(const std::string& path, const machine::Frame& frame);
 // `pixels` as 0xAARRGGBB, row-major, kept with their transparency.
 bool write_png_rgba(const std::string& path, int width, int height, const std::vector<uint32_t>& pixels);
 bool write_wav(const std::string& path, const std::vector<int16_t>& samples, uint32_t rate);
 
-}  // namespace headless
+}  // namespace hosts

@@ -13,7 +13,7 @@
 
 #include "machine/speaker_wave.h"
 
-namespace window {
+namespace hosts {
 
 class AudioOutput {
 public:
@@ -67,4 +67,4 @@ private:
     bool quiet_reported_ = false;
 };
 
-}  // namespace window
+}  // namespace hosts

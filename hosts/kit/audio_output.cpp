@@ -1,9 +1,9 @@
 // audio_output.cpp: SDL audio device, pull callback, latency and idle handling.
-#include "hosts/window/audio_output.h"
+#include "hosts/kit/audio_output.h"
 
 #include <algorithm>
 
-namespace window {
+namespace hosts {
 namespace {
 
 constexpr int sample_rate_hz = 48000;
@@ -125,4 +125,4 @@ void AudioOutput::fill(int16_t* out, size_t count) {
     if (report && ask_window_) ask_window_(Need::stop);
 }
 
-}  // namespace window
+}  // namespace hosts

@@ -1,6 +1,6 @@
 // unsaved_report.cpp: names the player's loss in the player's words: the high
 // scores by name, any other file by its place on the host.
-#include "hosts/unsaved_report.h"
+#include "hosts/kit/unsaved_report.h"
 
 #include <string_view>
 

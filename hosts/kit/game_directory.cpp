@@ -1,11 +1,11 @@
 // game_directory.cpp: the player's game directory, made on first use and filled with
 // the manual and the sample pictures, so that high scores persist between runs.
-#include "hosts/game_directory.h"
+#include "hosts/kit/game_directory.h"
 
 #include <cstdlib>
 #include <system_error>
 
-#include "hosts/platform/executable_path.h"
+#include "hosts/kit/platform/executable_path.h"
 
 namespace hosts {
 namespace fs = std::filesystem;

@@ -3,7 +3,7 @@
 #define NOMINMAX
 #include <windows.h>
 
-#include "hosts/platform/windows_error.h"
+#include "hosts/kit/platform/windows_error.h"
 
 namespace hosts::platform {
 

@@ -1,12 +1,12 @@
 // options.cpp: host and machine options.
-#include "hosts/options.h"
+#include "hosts/kit/options.h"
 
 #include <cctype>
 #include <charconv>
 #include <filesystem>
 
-#include "hosts/game_directory.h"
-#include "hosts/settings_file.h"
+#include "hosts/kit/game_directory.h"
+#include "hosts/kit/settings_file.h"
 #include "machine/adapter_names.h"
 #include "pc/system_bios.h"
 

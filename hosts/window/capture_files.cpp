@@ -1,5 +1,5 @@
 // capture_files.cpp: the capture directories and the names of the files in them.
-#include "hosts/capture_files.h"
+#include "hosts/window/capture_files.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -1,5 +1,5 @@
 // directory_access_posix.cpp: the directory write check on POSIX systems.
-#include "hosts/platform/directory_access.h"
+#include "hosts/kit/platform/directory_access.h"
 
 #include <unistd.h>
 

@@ -1,12 +1,12 @@
 // start_up_notes.cpp: checks on the game directory said once at start-up.
-#include "hosts/start_up_notes.h"
+#include "hosts/kit/start_up_notes.h"
 
 #include <algorithm>
 #include <cctype>
 #include <system_error>
 
-#include "hosts/game_directory.h"
-#include "hosts/platform/directory_access.h"
+#include "hosts/kit/game_directory.h"
+#include "hosts/kit/platform/directory_access.h"
 
 namespace hosts {
 namespace fs = std::filesystem;

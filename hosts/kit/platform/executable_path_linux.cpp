@@ -1,7 +1,7 @@
 // executable_path_linux.cpp: the running executable from /proc/self/exe.
 #include <system_error>
 
-#include "hosts/platform/executable_path.h"
+#include "hosts/kit/platform/executable_path.h"
 
 namespace hosts::platform {
 

@@ -1,11 +1,11 @@
 // import_hand_over.cpp: finds tangloo-import and starts it.
-#include "hosts/import_hand_over.h"
+#include "hosts/kit/import_hand_over.h"
 
 #include <iostream>
 #include <vector>
 
-#include "hosts/game_directory.h"
-#include "hosts/platform/helper_program.h"
+#include "hosts/kit/game_directory.h"
+#include "hosts/kit/platform/helper_program.h"
 
 namespace hosts {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "hosts/platform/helper_program.h"
+#include "hosts/kit/platform/helper_program.h"
 
 namespace hosts::platform {
 namespace {

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "hosts/platform/directory_access.h"
-#include "hosts/platform/windows_error.h"
+#include "hosts/kit/platform/directory_access.h"
+#include "hosts/kit/platform/windows_error.h"
 
 namespace hosts::platform {
 

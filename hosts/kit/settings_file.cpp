@@ -1,5 +1,5 @@
 // settings_file.cpp: reading and first writing of the player's settings file.
-#include "hosts/settings_file.h"
+#include "hosts/kit/settings_file.h"
 
 #include <array>
 #include <cstdlib>

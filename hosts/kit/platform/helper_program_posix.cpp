@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "hosts/platform/helper_program.h"
+#include "hosts/kit/platform/helper_program.h"
 
 extern char** environ;
 

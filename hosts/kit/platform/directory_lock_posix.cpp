@@ -1,6 +1,6 @@
 // directory_lock_posix.cpp: the directory lock as flock(2) on the directory itself:
 // no lock file to leave behind or to show up in DOS listings.
-#include "hosts/platform/directory_lock.h"
+#include "hosts/kit/platform/directory_lock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

@@ -1,10 +1,10 @@
 // image_files.cpp: minimal PNG (stored deflate blocks) and WAV writers.
-#include "hosts/headless/image_files.h"
+#include "hosts/kit/image_files.h"
 
 #include <array>
 #include <fstream>
 
-namespace headless {
+namespace hosts {
 namespace {
 
 uint32_t crc32(const uint8_t* data, size_t size, uint32_t crc = 0) {
@@ -124,4 +124,4 @@ bool write_wav(const std::string& path, const std::vector<int16_t>& samples, uin
     return write_all(path, out);
 }
 
-}  // namespace headless
+}  // namespace hosts

@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "hosts/platform/directory_lock.h"
-#include "hosts/platform/windows_error.h"
+#include "hosts/kit/platform/directory_lock.h"
+#include "hosts/kit/platform/windows_error.h"
 
 namespace hosts::platform {
 

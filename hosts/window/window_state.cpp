@@ -1,5 +1,5 @@
 // window_state.cpp: reading and writing the window's remembered placement.
-#include "hosts/window_state.h"
+#include "hosts/window/window_state.h"
 
 #include <charconv>
 #include <cstdlib>

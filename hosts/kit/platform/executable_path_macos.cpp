@@ -5,7 +5,7 @@
 #include <string>
 #include <system_error>
 
-#include "hosts/platform/executable_path.h"
+#include "hosts/kit/platform/executable_path.h"
 
 namespace hosts::platform {
 
