@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "hosts/headless/headless_host.h"
-#include "hosts/unsaved_report.h"
+#include "hosts/kit/unsaved_report.h"
 
 namespace headless {
 

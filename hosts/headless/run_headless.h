@@ -1,7 +1,7 @@
 // run_headless.h: a whole headless run from a script file.
 #pragma once
 
-#include "hosts/options.h"
+#include "hosts/kit/options.h"
 #include "machine/machine.h"
 
 namespace headless {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <ostream>
 
-#include "hosts/game_directory.h"
+#include "hosts/kit/game_directory.h"
 
 namespace import {
 namespace {

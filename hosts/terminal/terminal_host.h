@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "hosts/pointer_hold.h"
+#include "hosts/kit/pointer_hold.h"
 #include "machine/display/frame.h"
 #include "machine/host.h"
 

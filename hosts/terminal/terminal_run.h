@@ -3,7 +3,7 @@
 // its own, the terminal thread waits on the terminal's input.
 #pragma once
 
-#include "hosts/options.h"
+#include "hosts/kit/options.h"
 #include "machine/machine.h"
 
 namespace terminal {

@@ -13,7 +13,7 @@
 
 #include <optional>
 
-#include "hosts/pointer_hold.h"
+#include "hosts/kit/pointer_hold.h"
 #include "machine/display/frame.h"
 #include "machine/display/frame_keeper.h"
 #include "machine/host.h"

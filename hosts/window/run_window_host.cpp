@@ -12,9 +12,9 @@
 #include <optional>
 #include <thread>
 
-#include "hosts/capture_files.h"
-#include "hosts/headless/image_files.h"
-#include "hosts/window/audio_output.h"
+#include "hosts/window/capture_files.h"
+#include "hosts/kit/image_files.h"
+#include "hosts/kit/audio_output.h"
 #include "hosts/window/compose_cache.h"
 #include "hosts/window/hotkeys.h"
 #include "hosts/window/key_translation.h"
@@ -22,8 +22,9 @@
 #include "hosts/window/photo_drops.h"
 #include "hosts/window/video_driver.h"
 #include "hosts/window/window_host.h"
-#include "hosts/unsaved_report.h"
+#include "hosts/kit/unsaved_report.h"
 #include "hosts/window/window_view.h"
+#include "machine/cp437.h"
 #include "machine/keymap.h"
 
 namespace window {
@@ -59,7 +60,7 @@ enum class Wake : Sint32 { frame_ready, program_ending, program_ended, audio_nee
 
 class EventLoop {
 public:
-    EventLoop(WindowView& view, WindowHost& host, AudioOutput& audio, Uint32 wake_event, bool mouse, PhotoDrops& drops)
+    EventLoop(WindowView& view, WindowHost& host, hosts::AudioOutput& audio, Uint32 wake_event, bool mouse, PhotoDrops& drops)
         : view_(view), host_(host), audio_(audio), wake_event_(wake_event), mouse_(mouse), drops_(drops),
           refresh_period_(std::chrono::duration_cast<Clock::duration>(view.refresh_period())),
           show_by_(Clock::now() + first_picture_wait) {}
@@ -95,7 +96,7 @@ private:
 
     WindowView& view_;
     WindowHost& host_;
-    AudioOutput& audio_;
+    hosts::AudioOutput& audio_;
     Uint32 wake_event_;
     bool mouse_;
     PhotoDrops& drops_;
@@ -240,6 +241,8 @@ void EventLoop::handle(const SDL_Event& event) {
             SDL_free(event.drop.file);
             break;
         case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_MOVED)
+                view_.moved();
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) view_.redraw();
             else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) view_.expose();
             else if (event.window.event == SDL_WINDOWEVENT_LEAVE && !cursor_shown_) {
@@ -360,7 +363,7 @@ void EventLoop::take_screenshot() {
     const auto directory = ready_directory(hosts::CaptureKind::screenshot, "screenshot");
     if (!directory) return;
     const auto file = hosts::new_capture_file(*directory, hosts::CaptureKind::screenshot, std::time(nullptr));
-    if (!headless::write_png(file.string(), frame_))
+    if (!hosts::write_png(file.string(), frame_))
         std::cerr << "tangloo: cannot write the screenshot " << file.string() << "\n";
     else
         std::cerr << "tangloo: screenshot saved as " << file.string() << "\n";
@@ -383,7 +386,7 @@ void EventLoop::toggle_recording() {
 void EventLoop::finish_recording() {
     if (recording_file_.empty()) return;
     const auto samples = host_.stop_recording(recording_rate);
-    if (samples && headless::write_wav(recording_file_, *samples, recording_rate))
+    if (samples && hosts::write_wav(recording_file_, *samples, recording_rate))
         std::cerr << "tangloo: sound recording saved as " << recording_file_ << "\n";
     else
         std::cerr << "tangloo: cannot write the sound recording " << recording_file_ << "\n";
@@ -392,7 +395,7 @@ void EventLoop::finish_recording() {
 
 void EventLoop::text_input(const SDL_TextInputEvent& text) {
     if (host_.paused()) return;
-    const auto character = cp437_of_text(text.text);
+    const auto character = machine::cp437_of_utf8(text.text);
     if (pending_key_) {
         machine::KeyStroke stroke = *pending_key_;
         if (character) {
@@ -411,10 +414,7 @@ void EventLoop::text_input(const SDL_TextInputEvent& text) {
     }
     // Text without a key of its own (a composed character): the US key that types it
     // gives the scan code when there is one.
-    bool needs_shift = false;
-    const machine::PcKey* key = *character < 0x80 ? machine::key_for_character(char(*character), needs_shift) : nullptr;
-    const uint16_t scan = key ? uint16_t(key->plain & 0xFF00) : 0;
-    host_.push_input(machine::KeyStroke{uint16_t(scan | *character), shift_flags_});
+    host_.push_input(machine::stroke_of_character(*character, shift_flags_));
 }
 
 void EventLoop::send_pending_key() {
@@ -544,7 +544,7 @@ private:
 
 // Serves the window until the program ends; the program's exit status.
 int serve_window(const hosts::Options& options, ProgramThread& program, WindowView& view, WindowHost& host,
-                 AudioOutput& audio, Uint32 wake_event) {
+                 hosts::AudioOutput& audio, Uint32 wake_event) {
     SDL_StartTextInput();
     PhotoDrops drops(*options.machine.drives[2]);
     EventLoop loop(view, host, audio, wake_event, options.machine.mouse, drops);
@@ -563,8 +563,8 @@ std::optional<int> run_window_host(const hosts::Options& options, machine::Progr
     std::optional<int> status;
     std::atomic<Uint32> wake_event{0};
     std::unique_ptr<WindowHost> host;
-    AudioOutput audio([&host] { return host->now(); }, [&wake_event](AudioOutput::Need need) {
-        push_wake(wake_event, need == AudioOutput::Need::start ? Wake::audio_needed : Wake::audio_quiet);
+    hosts::AudioOutput audio([&host] { return host->now(); }, [&wake_event](hosts::AudioOutput::Need need) {
+        push_wake(wake_event, need == hosts::AudioOutput::Need::start ? Wake::audio_needed : Wake::audio_quiet);
     });
     host = std::make_unique<WindowHost>(
         [&wake_event] { push_wake(wake_event, Wake::frame_ready); },
@@ -602,8 +602,20 @@ std::optional<int> run_window_host(const hosts::Options& options, machine::Progr
         } else if (remembered && !options.scale_chosen) {
             placement = remembered;
         }
-        if (!view.open(options.square_pixels ? PixelShape::square : PixelShape::four_by_three, options.scale,
-                       fullscreen, placement, error)) {
+        const PixelShape shape = options.square_pixels ? PixelShape::square : PixelShape::four_by_three;
+        bool opened = view.open(shape, options.scale, fullscreen, placement, error);
+        // A remembered place the window cannot have (a size SDL refuses, a file from
+        // elsewhere) is forgotten: the window opens at its default size and the file
+        // is written again now, so the next start does not meet it either.
+        const bool refused = state_file && !remembered && std::filesystem::exists(*state_file);
+        const bool unopenable = !opened && placement && remembered;
+        if (unopenable) {
+            std::cerr << "tangloo: the window's remembered size (" << remembered->width << " x " << remembered->height
+                      << ") cannot be opened (" << error << "); opening at the default size\n";
+            opened = view.open(shape, options.scale, options.fullscreen, std::nullopt, error);
+        }
+        if (opened && (refused || unopenable)) hosts::write_window_state(*state_file, view.placement());
+        if (!opened) {
             why_not = "the window could not be opened: " + error;
         } else {
             status = serve_window(options, program, view, *host, audio, wake_event);

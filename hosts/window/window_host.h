@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "hosts/options.h"
+#include "hosts/kit/options.h"
 #include "machine/machine.h"
 
 namespace window {

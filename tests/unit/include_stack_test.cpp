@@ -75,7 +75,7 @@ TEST(IncludeStack, ArrowsAreJudgedByTheStack) {
         {"games/game_menu.cpp", "games/jigsaw/jigsaw_menu.h", false},
         {"data/menu_texts.cpp", "ui/menus.h", false},
         {"ui/timer.cpp", "machine/machine.h", false},
-        {"pc/dos.h", "hosts/options.h", false},
+        {"pc/dos.h", "hosts/kit/options.h", false},
         {"machine/dos/dos.cpp", "ui/input.h", false},
     };
     for (const Case& c : cases)
