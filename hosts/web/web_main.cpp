@@ -21,6 +21,7 @@ constexpr const char* game_directory = "/tangloo";
 constexpr const char* print_file = "/print/LPT1.TXT";
 
 web::WebHost* running_host = nullptr;
+machine::Machine* running_machine = nullptr;
 
 void push(const machine::InputEvent& event) {
     if (running_host) running_host->push_input(event);
@@ -66,6 +67,11 @@ EMSCRIPTEN_KEEPALIVE void web_pause(int paused) {
     if (running_host) running_host->set_paused(paused != 0);
 }
 
+// The page wrote into the game directory (pictures, the first visit's files).
+EMSCRIPTEN_KEEPALIVE void web_files_changed() {
+    if (running_machine) running_machine->dos().host_files_changed();
+}
+
 EMSCRIPTEN_KEEPALIVE void web_sound_ready(int rate_hz) {
     if (running_host && rate_hz > 0) running_host->sound_ready(uint32_t(rate_hz));
 }
@@ -105,11 +111,13 @@ int main(int argc, char** argv) {
     std::string unsaved;
     {
         machine::Machine pc(config, host);
+        running_machine = &pc;
         status = pc.run(shell::program_main, arguments);
         // The player's loss in the DOS names the player knows (no streams: they would
         // weigh a quarter of the page).
         for (const machine::UnsavedFile& file : pc.dos().unsaved_files())
             unsaved += file.dos_name + " was not saved: " + file.reason + ". ";
+        running_machine = nullptr;
     }
     running_host = nullptr;
     web::browser::program_ended(status < 0 ? 1 : status, unsaved);

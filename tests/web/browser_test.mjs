@@ -17,6 +17,9 @@ import { nativeRunner } from './native.mjs';
 import { runCases, test } from './runner.mjs';
 import './play_cases.mjs';
 import './import_cases.mjs';
+import './phone_cases.mjs';
+import './offline_cases.mjs';
+import './gamepad_cases.mjs';
 import './idle_cases.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));

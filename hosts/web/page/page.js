@@ -130,6 +130,7 @@
         }
         if (!exists(gameDirectory + '/' + name)) FS.writeFile(gameDirectory + '/' + name, bytes);
       }
+      Module._web_files_changed();
       syncNow();
     } catch (error) {
       say('The manual and the sample pictures could not be fetched (' + error.message + ').');
@@ -180,6 +181,7 @@
       added.push(name);
     }
     if (added.length) told.push('Added ' + added.join(', ') + ' to C:\\, where the Jigsaw lists pictures.');
+    Module._web_files_changed();
     syncNow();
     say(told.join(' '));
   }
