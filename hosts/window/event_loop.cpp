@@ -121,6 +121,8 @@ void EventLoop::handle(const SDL_Event& event) {
             SDL_free(event.drop.file);
             break;
         case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_MOVED)
+                view_.moved();
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) view_.redraw();
             else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) view_.expose();
             else if (event.window.event == SDL_WINDOWEVENT_LEAVE && !cursor_shown_) {

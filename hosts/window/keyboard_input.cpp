@@ -2,6 +2,7 @@
 #include "hosts/window/keyboard_input.h"
 
 #include "hosts/window/key_translation.h"
+#include "machine/cp437.h"
 #include "machine/keymap.h"
 
 namespace window {
@@ -77,7 +78,7 @@ std::optional<Hotkey> KeyboardInput::key_down(const SDL_KeyboardEvent& key) {
 
 void KeyboardInput::text_input(const SDL_TextInputEvent& text) {
     if (host_.paused()) return;
-    const auto character = cp437_of_text(text.text);
+    const auto character = machine::cp437_of_utf8(text.text);
     if (pending_key_) {
         machine::KeyStroke stroke = *pending_key_;
         if (character) {
@@ -96,10 +97,7 @@ void KeyboardInput::text_input(const SDL_TextInputEvent& text) {
     }
     // Text without a key of its own (a composed character): the US key that types it
     // gives the scan code when there is one.
-    bool needs_shift = false;
-    const machine::PcKey* key = *character < 0x80 ? machine::key_for_character(char(*character), needs_shift) : nullptr;
-    const uint16_t scan = key ? uint16_t(key->plain & 0xFF00) : 0;
-    host_.push_input(machine::KeyStroke{uint16_t(scan | *character), shift_flags_});
+    host_.push_input(machine::stroke_of_character(*character, shift_flags_));
 }
 
 void KeyboardInput::send_pending_key() {

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -88,8 +89,20 @@ std::optional<int> run_window(hosts::Session& session, std::string& why_not) {
         } else if (remembered && !options.scale_chosen) {
             placement = remembered;
         }
-        if (!view.open(options.square_pixels ? PixelShape::square : PixelShape::four_by_three, options.scale,
-                       fullscreen, placement, error)) {
+        const PixelShape shape = options.square_pixels ? PixelShape::square : PixelShape::four_by_three;
+        bool opened = view.open(shape, options.scale, fullscreen, placement, error);
+        // A remembered place the window cannot have (a size SDL refuses, a file from
+        // elsewhere) is forgotten: the window opens at its default size and the file
+        // is written again now, so the next start does not meet it either.
+        const bool refused = state_file && !remembered && std::filesystem::exists(*state_file);
+        const bool unopenable = !opened && placement && remembered;
+        if (unopenable) {
+            std::cerr << "tangloo: the window's remembered size (" << remembered->width << " x " << remembered->height
+                      << ") cannot be opened (" << error << "); opening at the default size\n";
+            opened = view.open(shape, options.scale, options.fullscreen, std::nullopt, error);
+        }
+        if (opened && (refused || unopenable)) hosts::write_window_state(*state_file, view.placement());
+        if (!opened) {
             why_not = "the window could not be opened: " + error;
         } else {
             status = serve_window(session, program, view, *host, audio, wake_event);
