@@ -10,9 +10,9 @@
 #include <fstream>
 #include <system_error>
 
+#include "hosts/import/indexed/indexed_picture.h"
 #include "hosts/import/photo_decoding.h"
 #include "hosts/import/picture_names.h"
-#include "tools/pictures/image.h"
 
 namespace import {
 namespace {

@@ -11,9 +11,9 @@
 #include <system_error>
 #include <utility>
 
+#include "hosts/import/indexed/gif_writer.h"
+#include "hosts/import/indexed/quantise.h"
 #include "hosts/import/picture_names.h"
-#include "tools/pictures/image.h"
-#include "tools/pictures/quantise.h"
 
 namespace import {
 namespace {

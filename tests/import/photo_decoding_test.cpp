@@ -6,8 +6,8 @@
 #include <variant>
 
 #include "fuzz/photo_shapes.h"
+#include "hosts/import/indexed/gif_writer.h"
 #include "hosts/import/photo_decoding.h"
-#include "tools/pictures/image.h"
 
 namespace {
 
