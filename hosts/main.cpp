@@ -8,7 +8,10 @@
 #include "hosts/kit/import_hand_over.h"
 #include "hosts/kit/options.h"
 #include "hosts/kit/platform/directory_lock.h"
+#include "hosts/kit/platform/file_size_limit.h"
+#include "hosts/kit/settings_file.h"
 #include "hosts/kit/start_up_notes.h"
+#include "hosts/kit/temporary_sweep.h"
 #include "hosts/terminal/terminal_run.h"
 #include "hosts/window/window_host.h"
 #include "shell/program_entry.h"
@@ -18,6 +21,7 @@
 #endif
 
 int main(int argc, char** argv) {
+    hosts::platform::let_writes_fail_at_the_file_size_limit();
     // The photo import is a program of its own (see LICENSE).
     if (argc > 1 && std::string_view(argv[1]) == "import") return hosts::hand_over_import(argc, argv);
     hosts::Options options;
@@ -51,6 +55,11 @@ int main(int argc, char** argv) {
     if (lock.state() == hosts::platform::DirectoryLock::State::unavailable)
         std::cerr << "tangloo: cannot lock the game directory " << game_directory.string() << " (" << lock.error()
                   << "); a second copy on it would not be noticed\n";
+    std::vector<std::filesystem::path> drive_directories;
+    for (const auto& drive : options.machine.drives)
+        if (drive) drive_directories.push_back(*drive);
+    const hosts::TemporarySweep sweep(hosts::temporary_places(drive_directories, game_directory));
+    if (options.settings_template) hosts::write_settings_template_if_missing(*options.settings_template);
     if (options.headless) return headless::run_headless(options, shell::program_main);
     if (options.terminal) return terminal::run_terminal_host(options, shell::program_main);
     std::string why_not;

@@ -236,8 +236,8 @@ std::optional<std::string> apply_arguments(const std::vector<std::string>& args,
 }
 
 // The settings file the run reads: --settings FILE (none: no file), else the
-// player's, written with its explanations when missing. Headless runs are scripted
-// and read none unless told to, so a player's settings never change a script's run.
+// player's. Headless runs are scripted and read none unless told to, so a player's
+// settings never change a script's run.
 std::optional<std::filesystem::path> settings_file_to_read(const std::vector<std::string>& args, bool& named) {
     std::optional<std::string> chosen;
     bool headless = false;
@@ -252,9 +252,7 @@ std::optional<std::filesystem::path> settings_file_to_read(const std::vector<std
         return std::filesystem::path(*chosen);
     }
     if (headless) return std::nullopt;
-    auto file = player_settings_file();
-    if (file) write_settings_template_if_missing(*file);
-    return file;
+    return player_settings_file();
 }
 
 }  // namespace
@@ -264,6 +262,7 @@ std::optional<std::string> parse_options(int argc, char** argv, Options& options
     bool named = false;
     if (const auto file = settings_file_to_read(args, named)) {
         std::error_code ec;
+        if (!named) options.settings_template = *file;
         if (named || std::filesystem::exists(*file, ec)) {
             const SettingsRead read = read_settings_file(*file);
             if (read.error) return *read.error;

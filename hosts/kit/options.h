@@ -2,6 +2,7 @@
 // belong to the host and the machine; everything else is the program's own argument.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@ struct Options {
     bool terminal = false;       // play in the terminal the program was started in
     std::string script_path;
     std::string settings_file;   // --settings: the file read before the command line
+    // The player's settings file, written with its explanations when a game starts
+    // and there is none yet (never for a command line that is refused).
+    std::optional<std::filesystem::path> settings_template;
     bool reference_clock = false;  // headless: no time jumped over while the program spins
     std::string game_directory;  // drive C:
     bool fullscreen = false;

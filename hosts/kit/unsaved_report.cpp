@@ -7,8 +7,7 @@
 namespace hosts {
 namespace {
 
-// The program writes its scores beside HISCORES first and then puts them in place.
-constexpr std::string_view score_files[] = {"HISCORES", "HISCORES.NEW"};
+constexpr std::string_view score_file = "HISCORES";
 
 std::string_view base_name(std::string_view dos_name) {
     const auto separator = dos_name.find_last_of("\\:");
@@ -21,7 +20,7 @@ void report_unsaved(const std::vector<machine::UnsavedFile>& files, std::ostream
     bool scores_told = false;
     for (const machine::UnsavedFile& file : files) {
         const std::string_view name = base_name(file.dos_name);
-        const bool scores = name == score_files[0] || name == score_files[1];
+        const bool scores = name == score_file;
         if (scores && scores_told) continue;
         out << "tangloo: " << (scores ? "the high scores were" : file.dos_name + " was") << " not saved: ";
         out << (file.host_path.empty() ? file.dos_name : file.host_path) << ": " << file.reason << "\n";

@@ -37,15 +37,15 @@ constexpr int pixel_mouse_mode = 1016;
 
 // The questions: kitty keyboard flags, a kitty graphics query, sixel colour registers
 // (set to 256, then read), the cell size in pixels, whether SGR pixel mouse reports
-// are known; then primary device attributes, which every terminal answers, as the
-// fence.
+// are known; the colours when nothing else told them; then primary device
+// attributes, which every terminal answers, as the fence.
 constexpr std::string_view questions =
     "\x1B[?u"
     "\x1B_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1B\\"
     "\x1B[?1;3;256S\x1B[?1;1;0S"
     "\x1B[16t"
-    "\x1B[?1016$p"
-    "\x1B[c";
+    "\x1B[?1016$p";
+constexpr std::string_view fence = "\x1B[c";
 
 struct Answers {
     Capabilities capabilities;
@@ -53,11 +53,16 @@ struct Answers {
     bool pixel_mouse = false;
 };
 
-Answers ask_terminal(TerminalDevice& device, InputParser& parser, std::vector<TerminalInput>& typed, ColourDepth depth) {
+Answers ask_terminal(TerminalDevice& device, InputParser& parser, std::vector<TerminalInput>& typed,
+                     const char* colorterm, int terminfo_colours) {
     Answers a;
-    a.capabilities.depth = depth;
+    a.capabilities.depth = colour_depth_of(colorterm, terminfo_colours);
+    // Only a terminal left at 16 colours is asked about its colours.
+    const bool ask_colours = a.capabilities.depth == ColourDepth::palette_16;
+    ColourAnswers colours;
     bool kitty_graphics = false, sixel = false, fenced = false;
-    if (!device.write(questions)) return a;
+    if (!device.write(std::string(questions) + std::string(ask_colours ? colour_questions : "") + std::string(fence)))
+        return a;
     const auto deadline = Clock::now() + answer_wait;
     std::vector<TerminalInput> inputs;
     while (!fenced) {
@@ -82,6 +87,12 @@ Answers ask_terminal(TerminalDevice& device, InputParser& parser, std::vector<Te
                 a.capabilities.cell_height = cell->height;
             } else if (auto* mode = std::get_if<ModeAnswer>(&input)) {
                 if (mode->mode == pixel_mouse_mode) a.pixel_mouse = mode->state == 1 || mode->state == 2;
+            } else if (auto* capability = std::get_if<CapabilityAnswer>(&input)) {
+                if (capability->known && capability->name == "colors") colours.colours = std::atoi(capability->value.c_str());
+                if (capability->known && capability->name == "RGB") colours.direct = true;
+            } else if (auto* colour = std::get_if<PaletteAnswer>(&input)) {
+                if (colour->index < 16) colours.base[size_t(colour->index)] = colour->rgb;
+                if (colour->index == 255) colours.has_colour_255 = true;
             } else {
                 typed.push_back(std::move(input));
             }
@@ -89,6 +100,10 @@ Answers ask_terminal(TerminalDevice& device, InputParser& parser, std::vector<Te
     }
     if (kitty_graphics) a.capabilities.images = ImageProtocol::kitty;
     else if (sixel) a.capabilities.images = ImageProtocol::sixel;
+    if (ask_colours) {
+        a.capabilities.depth = colour_depth_of(colorterm, terminfo_colours, colours);
+        a.capabilities.palette = colours.palette();
+    }
     return a;
 }
 
@@ -288,7 +303,6 @@ int run_terminal_host(const hosts::Options& options, machine::ProgramEntry entry
         return 1;
     }
     const TerminfoFacts facts = read_terminfo(1);  // standard output: terminfo only looks up its size there
-    const ColourDepth depth = colour_depth_of(std::getenv("COLORTERM"), facts.colours);
 
     const std::string mouse_on = options.machine.mouse ? "\x1B[?1003h\x1B[?1006h" : "";
     const std::string screen_on = facts.enter_screen + "\x1B[?25l\x1B[?7l";
@@ -296,7 +310,7 @@ int run_terminal_host(const hosts::Options& options, machine::ProgramEntry entry
     device->enter(screen_on, leave);
     InputParser parser;
     std::vector<TerminalInput> typed;
-    const Answers answers = ask_terminal(*device, parser, typed, depth);
+    const Answers answers = ask_terminal(*device, parser, typed, std::getenv("COLORTERM"), facts.colours);
     std::string enter = screen_on + mouse_on;
     if (answers.kitty_keyboard) {
         enter += "\x1B[>1u";  // keys disambiguated: Esc, Ctrl and Alt combinations, the keypad

@@ -20,6 +20,7 @@ enum class ImageProtocol { none, sixel, kitty };
 
 struct Capabilities {
     ColourDepth depth = ColourDepth::palette_16;
+    std::optional<Palette16> palette;  // the terminal's own 16 colours, when it told them
     ImageProtocol images = ImageProtocol::none;
     int sixel_registers = 256;
     int cell_width = 0;  // pixels, 0 when unknown
@@ -28,7 +29,7 @@ struct Capabilities {
 
 class TerminalView {
 public:
-    explicit TerminalView(const Capabilities& capabilities) : capabilities_(capabilities), writer_(capabilities.depth) {}
+    explicit TerminalView(const Capabilities& capabilities) : capabilities_(capabilities), writer_(capabilities.depth, capabilities.palette) {}
 
     // The terminal's size changed (or its screen was lost): everything is drawn anew.
     void resize(const TerminalSize& size);

@@ -24,6 +24,7 @@
 #include "hosts/window/window_host.h"
 #include "hosts/kit/unsaved_report.h"
 #include "hosts/window/window_view.h"
+#include "machine/cp437.h"
 #include "machine/keymap.h"
 
 namespace window {
@@ -240,6 +241,8 @@ void EventLoop::handle(const SDL_Event& event) {
             SDL_free(event.drop.file);
             break;
         case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_MOVED)
+                view_.moved();
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) view_.redraw();
             else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) view_.expose();
             else if (event.window.event == SDL_WINDOWEVENT_LEAVE && !cursor_shown_) {
@@ -392,7 +395,7 @@ void EventLoop::finish_recording() {
 
 void EventLoop::text_input(const SDL_TextInputEvent& text) {
     if (host_.paused()) return;
-    const auto character = cp437_of_text(text.text);
+    const auto character = machine::cp437_of_utf8(text.text);
     if (pending_key_) {
         machine::KeyStroke stroke = *pending_key_;
         if (character) {
@@ -411,10 +414,7 @@ void EventLoop::text_input(const SDL_TextInputEvent& text) {
     }
     // Text without a key of its own (a composed character): the US key that types it
     // gives the scan code when there is one.
-    bool needs_shift = false;
-    const machine::PcKey* key = *character < 0x80 ? machine::key_for_character(char(*character), needs_shift) : nullptr;
-    const uint16_t scan = key ? uint16_t(key->plain & 0xFF00) : 0;
-    host_.push_input(machine::KeyStroke{uint16_t(scan | *character), shift_flags_});
+    host_.push_input(machine::stroke_of_character(*character, shift_flags_));
 }
 
 void EventLoop::send_pending_key() {
@@ -602,8 +602,20 @@ std::optional<int> run_window_host(const hosts::Options& options, machine::Progr
         } else if (remembered && !options.scale_chosen) {
             placement = remembered;
         }
-        if (!view.open(options.square_pixels ? PixelShape::square : PixelShape::four_by_three, options.scale,
-                       fullscreen, placement, error)) {
+        const PixelShape shape = options.square_pixels ? PixelShape::square : PixelShape::four_by_three;
+        bool opened = view.open(shape, options.scale, fullscreen, placement, error);
+        // A remembered place the window cannot have (a size SDL refuses, a file from
+        // elsewhere) is forgotten: the window opens at its default size and the file
+        // is written again now, so the next start does not meet it either.
+        const bool refused = state_file && !remembered && std::filesystem::exists(*state_file);
+        const bool unopenable = !opened && placement && remembered;
+        if (unopenable) {
+            std::cerr << "tangloo: the window's remembered size (" << remembered->width << " x " << remembered->height
+                      << ") cannot be opened (" << error << "); opening at the default size\n";
+            opened = view.open(shape, options.scale, options.fullscreen, std::nullopt, error);
+        }
+        if (opened && (refused || unopenable)) hosts::write_window_state(*state_file, view.placement());
+        if (!opened) {
             why_not = "the window could not be opened: " + error;
         } else {
             status = serve_window(options, program, view, *host, audio, wake_event);

@@ -12,8 +12,8 @@ namespace hosts {
 namespace fs = std::filesystem;
 namespace {
 
-// The largest window anyone has: more is a damaged file.
-constexpr int largest_coordinate = 1 << 16;
+// A place further out than a display server's signed 16-bit coordinates is a damaged file.
+constexpr int largest_coordinate = 32767;
 
 std::optional<fs::path> absolute_from_environment(const char* name) {
     const char* value = std::getenv(name);
@@ -51,7 +51,8 @@ std::optional<WindowPlacement> read_window_state(const fs::path& file) {
     const auto x = number(values, "x"), y = number(values, "y");
     const auto width = number(values, "width"), height = number(values, "height");
     const auto fullscreen = values.find("fullscreen");
-    if (!x || !y || !width || !height || *width <= 0 || *height <= 0 || fullscreen == values.end() ||
+    const auto openable = [](const std::optional<int>& side) { return side && *side > 0 && *side <= largest_window_side; };
+    if (!x || !y || !openable(width) || !openable(height) || fullscreen == values.end() ||
         (fullscreen->second != "yes" && fullscreen->second != "no"))
         return std::nullopt;
     return WindowPlacement{*x, *y, *width, *height, fullscreen->second == "yes"};

@@ -17,10 +17,14 @@ struct WindowPlacement {
     friend bool operator==(const WindowPlacement&, const WindowPlacement&) = default;
 };
 
+// The widest and tallest a window can be opened (SDL refuses more).
+constexpr int largest_window_side = 16384;
+
 // $XDG_STATE_HOME/tangloo/window.ini, else ~/.local/state/tangloo/window.ini.
 std::optional<std::filesystem::path> window_state_file();
 
-// Nothing when the file is missing or is not one this program wrote whole.
+// Nothing when the file is missing, is not one this program wrote whole, or holds a
+// size no window can have.
 std::optional<WindowPlacement> read_window_state(const std::filesystem::path& file);
 // Written beside and moved in whole; false when it could not be.
 bool write_window_state(const std::filesystem::path& file, const WindowPlacement& placement);

@@ -30,7 +30,7 @@ public:
 
     std::optional<pc::dos::Handle> open_for_reading(std::string_view path);
     std::optional<pc::dos::Handle> create(std::string_view path);
-    std::optional<pc::dos::TemporaryFile> create_temporary(std::string_view directory);
+    std::optional<pc::dos::TemporaryFile> create_replacement(std::string_view target);
     uint16_t read(pc::dos::Handle handle, std::span<uint8_t> buffer);
     uint16_t write(pc::dos::Handle handle, std::span<const uint8_t> data);
     bool skip(pc::dos::Handle handle, uint32_t bytes);

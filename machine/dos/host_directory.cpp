@@ -9,6 +9,7 @@
 #include "machine/dos/drive_bounds.h"
 #include "machine/dos/short_names.h"
 #include "machine/platform/directory_reading.h"
+#include "machine/temporary_names.h"
 #include "pc/dos.h"
 
 namespace machine {
@@ -50,6 +51,8 @@ constexpr size_t max_workers = 4;
 // already said the entry is no symbolic link.
 std::optional<Candidate> examine(const fs::path& root, const fs::path& directory,
                                  const platform::DirectoryReader& reader, const std::string& name, bool maybe_link) {
+    // The program's own files on their way into place are nobody's to see.
+    if (temporary_names::owner(name)) return std::nullopt;
     auto facts = reader.facts(name, !maybe_link);
     if (!facts) return std::nullopt;
     if (facts->kind == platform::EntryKind::link) {

@@ -1,6 +1,7 @@
 // host_directory.h: one host directory as DOS sees it: its entries with their 8.3
 // names, attribute bytes, sizes and DOS time stamps. Entries that cannot be shown
-// safely (symbolic links leading out of the drive, devices, pipes) are absent.
+// safely (symbolic links leading out of the drive, devices, pipes) and temporary
+// files on their way into place (temporary_names.h) are absent.
 #pragma once
 
 #include <cstdint>

@@ -40,12 +40,12 @@ TEST(HostOptions, EachMachineAdapterIsWhatTheProgramDetects) {
         hosts::Options options;
         ASSERT_FALSE(parse({"--machine-adapter", name}, options)) << name;
         test_support::TestMachine pc(options.machine);
-        EXPECT_EQ(graphics::select_adapter(-1), expected) << name;
+        EXPECT_EQ(graphics::select_adapter(std::nullopt), expected) << name;
     }
     hosts::Options options;
     ASSERT_FALSE(parse({}, options));
     test_support::TestMachine pc(options.machine);
-    EXPECT_EQ(graphics::select_adapter(-1), VideoAdapter::vga) << "the default machine";
+    EXPECT_EQ(graphics::select_adapter(std::nullopt), VideoAdapter::vga) << "the default machine";
 }
 
 TEST(HostOptions, HostOptionsNeverReachTheProgram) {

@@ -47,7 +47,9 @@ TEST(SettingsFile, TheFirstRunWritesItsExplanationsWhichChangeNothing) {
     const fs::path file = scratch.path() / "tangloo" / "settings.ini";
     hosts::Options options;
     ASSERT_EQ(parse({"--dir", scratch.path().string()}, options), std::nullopt);
-    ASSERT_TRUE(fs::exists(file));
+    EXPECT_FALSE(fs::exists(file)) << "the options only name it; the run that starts writes it";
+    ASSERT_EQ(options.settings_template, file);
+    ASSERT_TRUE(hosts::write_settings_template_if_missing(file));
     const auto read = hosts::read_settings_file(file);
     EXPECT_EQ(read.error, std::nullopt);
     EXPECT_TRUE(read.settings.empty());
