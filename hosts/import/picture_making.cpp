@@ -14,6 +14,8 @@
 #include "hosts/import/indexed/gif_writer.h"
 #include "hosts/import/indexed/quantise.h"
 #include "hosts/import/picture_names.h"
+#include "machine/platform/processes.h"
+#include "machine/temporary_names.h"
 
 namespace import {
 namespace {
@@ -23,8 +25,11 @@ using Bytes = std::vector<uint8_t>;
 
 ImportResult failure(std::string reason) { return {false, "", std::move(reason)}; }
 
-// The name a picture is written under before it has its own.
-std::string temporary_name(uint32_t number) { return ".import-" + std::to_string(number) + ".tmp"; }
+// The name a picture is written under before it has its own: one of the program's
+// temporaries, which DOS never lists and a later start removes if this run is killed.
+std::string temporary_name(uint32_t number) {
+    return machine::temporary_names::make(machine::platform::own_process_id(), "import", number);
+}
 
 // Writes the whole file, or says why not (and leaves nothing behind).
 std::string write_whole(const fs::path& path, const Bytes& bytes) {
