@@ -1,7 +1,7 @@
-// terminal_run.cpp: the terminal thread: asks the terminal what it can do, then
+// run_terminal.cpp: the terminal thread: asks the terminal what it can do, then
 // waits on its input, turns keys and mouse into machine input and pictures into
 // bytes, and gives the terminal back however the run ends.
-#include "hosts/terminal/terminal_run.h"
+#include "hosts/terminal/run_terminal.h"
 
 #include <atomic>
 #include <chrono>
@@ -10,13 +10,14 @@
 #include <optional>
 #include <thread>
 
+#include "hosts/kit/close_deadlines.h"
+#include "hosts/kit/unsaved_report.h"
 #include "hosts/terminal/input_parser.h"
 #include "hosts/terminal/terminal_device.h"
 #include "hosts/terminal/terminal_host.h"
 #include "hosts/terminal/terminal_sound.h"
 #include "hosts/terminal/terminal_view.h"
 #include "hosts/terminal/terminfo.h"
-#include "hosts/kit/unsaved_report.h"
 
 namespace terminal {
 namespace {
@@ -30,9 +31,6 @@ constexpr auto answer_wait = milliseconds(1000);
 constexpr auto escape_wait = milliseconds(30);
 // Images are sent at most this often; the newest picture wins.
 constexpr auto image_interval = milliseconds(33);
-// After a stop signal the program has this long to end by itself.
-constexpr auto close_grace = std::chrono::seconds(5);
-constexpr auto stop_grace = std::chrono::seconds(1);
 constexpr int pixel_mouse_mode = 1016;
 
 // The questions: kitty keyboard flags, a kitty graphics query, sixel colour registers
@@ -116,6 +114,8 @@ public:
     }
 
     void run(const std::atomic<bool>& program_done, std::vector<TerminalInput>& typed);
+    // Whether the program had to be stopped because it did not end when asked.
+    bool forced_stop() const { return close_.forced(); }
 
 private:
     void handle(const TerminalInput& input);
@@ -147,8 +147,7 @@ private:
     bool pixel_mouse_on_ = false;
     uint8_t buttons_ = 0;
 
-    std::optional<Clock::time_point> close_by_;
-    std::optional<Clock::time_point> stop_by_;
+    hosts::CloseDeadlines close_;
 };
 
 void TerminalLoop::run(const std::atomic<bool>& program_done, std::vector<TerminalInput>& typed) {
@@ -187,8 +186,7 @@ std::optional<Clock::time_point> TerminalLoop::next_deadline() const {
     consider(escape_due_);
     if (holding_pointer_) consider(picture_.pointer_held_until);
     consider(image_due_);
-    consider(close_by_);
-    consider(stop_by_);
+    consider(close_.next());
     return earliest;
 }
 
@@ -207,16 +205,14 @@ void TerminalLoop::on_deadlines(Clock::time_point now) {
         image_due_.reset();
         redraw_ = true;
     }
-    if (close_by_ && now >= *close_by_) {
-        close_by_.reset();
-        host_.stop_program();
-        stop_by_ = now + stop_grace;
-    }
-    if (stop_by_ && now >= *stop_by_) {
-        // The program is stuck outside every wait: nothing more can be saved.
-        device_.leave();
-        std::cerr << "tangloo: the program did not end when asked to\n";
-        std::_Exit(1);
+    switch (close_.due(now)) {
+        case hosts::CloseDeadlines::Due::nothing: break;
+        case hosts::CloseDeadlines::Due::stop_program: host_.stop_program(); break;
+        case hosts::CloseDeadlines::Due::end_process:
+            // The program is stuck outside every wait: nothing more can be saved.
+            device_.leave();
+            std::cerr << "tangloo: the program did not end when asked to\n";
+            std::_Exit(1);
     }
 }
 
@@ -249,7 +245,10 @@ void TerminalLoop::handle(const TerminalInput& input) {
         host_.push_input(*key);
     } else if (std::holds_alternative<Interrupt>(input)) {
         // The program asks its own "Quit?"; presses while it is open ask nothing more.
-        host_.push_input(machine::CtrlBreak{});
+        // Behind the notice of a terminal too small the question could not be seen:
+        // the game ends then as a confirmed quit does.
+        if (view_.too_small()) request_close();
+        else host_.push_input(machine::CtrlBreak{});
     } else if (std::holds_alternative<Suspend>(input)) {
         handle_signal(Signal::suspend);
     } else if (const auto* cell = std::get_if<CellPixels>(&input)) {
@@ -288,14 +287,15 @@ void TerminalLoop::handle_signal(Signal signal) {
 }
 
 void TerminalLoop::request_close() {
-    if (close_by_ || stop_by_) return;
+    if (close_.asked()) return;
     host_.push_input(machine::CloseRequest{});
-    close_by_ = Clock::now() + close_grace;
+    close_.ask(Clock::now());
 }
 
 }  // namespace
 
-int run_terminal_host(const hosts::Options& options, machine::ProgramEntry entry) {
+int run_terminal(hosts::Session& session) {
+    const hosts::Options& options = session.options();
     std::string error;
     auto device = TerminalDevice::open(error);
     if (!device) {
@@ -322,8 +322,7 @@ int run_terminal_host(const hosts::Options& options, machine::ProgramEntry entry
     device->set_sequences(enter, leave);
     device->write(mouse_on + (answers.kitty_keyboard ? "\x1B[>1u" : ""));
 
-    int status = 1;
-    std::vector<machine::UnsavedFile> unsaved;
+    bool forced_stop = false;
     {
         std::unique_ptr<TerminalHost> host;
         auto sound = TerminalSound::open([&host] { return host->now(); }, [&device] { device->wake(); });
@@ -332,23 +331,19 @@ int run_terminal_host(const hosts::Options& options, machine::ProgramEntry entry
                                                   sound->speaker_changed(when, sounding, divisor);
                                               });
         std::atomic<bool> program_done{false};
-        std::vector<std::string> arguments{"TANGLOO.EXE"};
-        arguments.insert(arguments.end(), options.program_arguments.begin(), options.program_arguments.end());
         std::thread program([&] {
-            machine::Machine pc(options.machine, *host);
-            const int result = pc.run(entry, arguments);
-            status = result < 0 ? 1 : result;
-            unsaved = pc.dos().unsaved_files();
+            session.run(*host);
             program_done = true;
             device->wake();
         });
         TerminalLoop loop(*device, *host, *sound, answers, options.machine.mouse);
         loop.run(program_done, typed);
         program.join();
+        forced_stop = loop.forced_stop();
     }
     device->leave();
-    hosts::report_unsaved(unsaved, std::cerr);  // once the terminal is the player's again
-    return status;
+    hosts::report_unsaved(session.unsaved(), std::cerr);  // once the terminal is the player's again
+    return session.exit_status(forced_stop ? hosts::Session::Stop::forced : hosts::Session::Stop::as_asked);
 }
 
 }  // namespace terminal
