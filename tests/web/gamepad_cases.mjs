@@ -3,7 +3,7 @@
 // with Start, and unplugged.
 import { test } from './runner.mjs';
 import { env } from './environment.mjs';
-import { canvasPicture, openPage, settle, sleep } from './page_tools.mjs';
+import { canvasPicture, newPage, settle, sleep } from './page_tools.mjs';
 import { differences } from './pictures.mjs';
 
 // A standard-mapping pad of 17 buttons and 4 axes the test holds in window.testPad.
@@ -25,8 +25,7 @@ function scriptedPad() {
 const button = { a: 0, b: 1, start: 9, down: 13 };
 
 test('a gamepad drives the main menu into a game\'s menu and back as the native host\'s keys do; Start pauses', async (t) => {
-  const context = t.context;
-  const page = await context.newPage();
+  const page = await newPage(t.context);
   page.on('pageerror', (error) => t.fail('page error: ' + error.message));
   await page.evaluateOnNewDocument(scriptedPad);
   await page.setViewport({ width: 1280, height: 1000 });

@@ -3,8 +3,20 @@
 export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // Opens `address` in a new page of `context` and waits for the program's first frame.
+// A new page of `context`. Firefox's WebDriver BiDi now and then refuses to open a tab
+// while another context closes ("no such frame"): a second try, a moment later, opens it.
+export async function newPage(context) {
+  try {
+    return await context.newPage();
+  } catch (error) {
+    if (!/no such frame|DiscardedBrowsingContext/.test(error.message)) throw error;
+    await sleep(500);
+    return context.newPage();
+  }
+}
+
 export async function openPage(context, address, viewport = { width: 1280, height: 1000 }, onError = () => {}) {
-  const page = await context.newPage();
+  const page = await newPage(context);
   page.on('pageerror', (error) => onError('page error: ' + error.message));
   await page.setViewport(viewport);
   await page.goto(address);
