@@ -1,6 +1,6 @@
 // phone_cases.mjs: the page on an emulated phone: the key bar shown and the canvas
 // wholly visible beside it in portrait and landscape, and a timed Scramblet game
-// played to its end by touch alone (the system keyboard and the bar).
+// played to its high-score table by touch alone (the system keyboard and the bar).
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from './runner.mjs';
@@ -71,7 +71,7 @@ const words = [...new Set([...readFileSync(new URL('../../data/word_lists.cpp', 
   .matchAll(/"([A-Z]{4,7})"/g)].map((m) => m[1]))];
 const sorted = (word) => [...word].sort().join('');
 
-test('on a phone, by touch alone: a timed Scramblet game answered word by word to its end', async (t) => {
+test('on a phone, by touch alone: a timed Scramblet game answered word by word and a name typed into its high-score table', async (t) => {
   const page = await openPage(t.context, env.address, portrait, t.fail);
   await settle(page);
   const tapOn = async (selector) => { await page.tap(selector); await sleep(80); };
@@ -107,13 +107,24 @@ test('on a phone, by touch alone: a timed Scramblet game answered word by word t
     if (!answered) return t.fail(`the jumble ${letters} took none of ${candidates.join(', ') || 'no word'} (${solved} solved)`);
     ++solved;
   }
-  t.check(solved === 18, `${solved} of 18 jumbles answered`);
+  // "You did it..." stands for 48 ticks, then the high-score table asks for a name
+  // (an O would end it), typed on the keyboard, ended by the bar's Enter.
   await settle(page, 4000);
-  if (env.shots) await page.screenshot({ path: join(env.shots, 'phone-won.png') });
-  // Alt-Q by the bar's Alt and the keyboard's q leaves the play screen.
+  await type('Tap Player');
+  await settle(page);
+  if (env.shots) await page.screenshot({ path: join(env.shots, 'phone-high-score.png') });
+  await tapOn('#keys [data-code="Enter"]');
+  await settle(page);
+  // Alt-Q by the bar's Alt and the keyboard's q leaves the play screen; the scores are
+  // written when the program quits.
   await tapOn('#alt');
   await type('q');
   await settle(page);
-  const screens = await textScreen(page);
-  t.check(screens.every((s) => !/[A-Z]{4,7}/.test(s.jumble.text.slice(30, 50)) || s.counter.trim() === '18'), 'the game was not won');
+  await type('qq');
+  await settle(page);
+  await type('y');
+  await page.waitForFunction(() => window.tanglooEnded, { timeout: 20000 });
+  const scores = await page.evaluate(() => String.fromCharCode(...Module.FS.readFile('/tangloo/HISCORES')));
+  // The name of Scramblet's best: the fourth game's first of five, 20 bytes.
+  t.check(scores.slice(60 + 15 * 20, 60 + 16 * 20) === 'Tap Player'.padEnd(20), 'HISCORES holds no "Tap Player" as Scramblet\'s best');
 }, { skip: { firefox: noTouch }, timeout: 180000 });
