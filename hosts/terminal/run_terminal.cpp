@@ -245,7 +245,10 @@ void TerminalLoop::handle(const TerminalInput& input) {
         host_.push_input(*key);
     } else if (std::holds_alternative<Interrupt>(input)) {
         // The program asks its own "Quit?"; presses while it is open ask nothing more.
-        host_.push_input(machine::CtrlBreak{});
+        // Behind the notice of a terminal too small the question could not be seen:
+        // the game ends then as a confirmed quit does.
+        if (view_.too_small()) request_close();
+        else host_.push_input(machine::CtrlBreak{});
     } else if (std::holds_alternative<Suspend>(input)) {
         handle_signal(Signal::suspend);
     } else if (const auto* cell = std::get_if<CellPixels>(&input)) {

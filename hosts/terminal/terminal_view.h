@@ -36,6 +36,8 @@ public:
     // The terminal told its cell size in pixels (a font change comes with a resize).
     void set_cell_pixels(int width, int height);
     bool shows_pixels() const { return capabilities_.images != ImageProtocol::none; }
+    // Whether the terminal is too small for the screen: a notice shows instead.
+    bool too_small() const;
     // Appends the bytes that show `picture`.
     void show(const Picture& picture, std::string& out);
     // Where a mouse report falls on the picture, clamped to its edges.

@@ -6,6 +6,7 @@
 #include <system_error>
 #include <thread>
 
+#include "machine/dos/drive_bounds.h"
 #include "machine/dos/short_names.h"
 #include "machine/platform/directory_reading.h"
 #include "machine/temporary_names.h"
@@ -14,11 +15,6 @@
 namespace machine {
 namespace fs = std::filesystem;
 namespace {
-
-bool lies_inside(const fs::path& root, const fs::path& target) {
-    auto [root_end, target_at] = std::mismatch(root.begin(), root.end(), target.begin(), target.end());
-    return root_end == root.end();
-}
 
 struct DosStamp {
     uint16_t time = 0;
@@ -60,9 +56,7 @@ std::optional<Candidate> examine(const fs::path& root, const fs::path& directory
     auto facts = reader.facts(name, !maybe_link);
     if (!facts) return std::nullopt;
     if (facts->kind == platform::EntryKind::link) {
-        std::error_code error;
-        const fs::path target = fs::canonical(directory / name, error);
-        if (error || !lies_inside(root, target)) return std::nullopt;
+        if (!leads_inside(root, directory / name)) return std::nullopt;
         facts = reader.facts(name, true);
         if (!facts) return std::nullopt;
     }
