@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -52,11 +53,28 @@ TEST(Gamepad, TheStickMovesThePointerByItsTilt) {
     EXPECT_LT(at.x_fraction, 32768 + 200);
 }
 
-// Holds a button (or a stick) for a moment, as a thumb does, then lets it go.
+// Sets a control of the virtual controller and waits until the window has read it
+// (the state the window read is the joystick's own), up to 10 s.
+void set_and_wait(const std::function<void()>& set, const std::function<bool()>& read) {
+    set();
+    for (auto give_up = std::chrono::steady_clock::now() + 10s; !read() && std::chrono::steady_clock::now() < give_up;)
+        std::this_thread::sleep_for(5ms);
+}
+
+// Presses a button until the window has seen it, then lets it go the same way.
 void tap(SDL_Joystick* pad, SDL_GameControllerButton button) {
-    SDL_JoystickSetVirtualButton(pad, button, 1);
-    std::this_thread::sleep_for(150ms);
-    SDL_JoystickSetVirtualButton(pad, button, 0);
+    for (const Uint8 state : {Uint8(1), Uint8(0)})
+        set_and_wait(
+            [&] { SDL_JoystickSetVirtualButton(pad, button, state); },
+            [&] { return SDL_JoystickGetButton(pad, button) == state; });
+}
+
+// Pushes the left stick to `value` on its vertical axis, and back, the same way.
+void push_left_stick(SDL_Joystick* pad, Sint16 value) {
+    for (const Sint16 to : {value, Sint16(0)})
+        set_and_wait(
+            [&] { SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, to); },
+            [&] { return SDL_JoystickGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY) == to; });
 }
 
 TEST(Gamepad, AControllerPluggedInPlaysThroughTheMenus) {
@@ -113,12 +131,9 @@ TEST(Gamepad, AControllerPluggedInPlaysThroughTheMenus) {
     ASSERT_GE(device, 0) << SDL_GetError();
     SDL_Joystick* pad = SDL_JoystickOpen(device);
     ASSERT_NE(pad, nullptr) << SDL_GetError();
-    std::this_thread::sleep_for(300ms);
 
     // The left stick down is the Down arrow; A is Enter, B is Esc, the D-pad the arrows.
-    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, 32767);
-    std::this_thread::sleep_for(150ms);
-    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, 0);
+    push_left_stick(pad, 32767);
     EXPECT_EQ(shown(1), 0) << "the stick down";
     tap(pad, SDL_CONTROLLER_BUTTON_A);
     EXPECT_EQ(shown(2), 0) << "A: into the Jigsaw's menu";
