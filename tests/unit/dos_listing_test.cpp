@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstring>
 
+#include "machine/platform/directory_watch.h"
 #include "tests/unit/dos_fixture.h"
 
 namespace dos_test {
@@ -85,6 +86,59 @@ TEST_F(DosTest, AKeptListingFollowsChangesOnTheHostAndThroughDos) {
     uint32_t size = 0;
     std::memcpy(&size, dos().transfer_area() + 26, 4);
     EXPECT_EQ(size, 5u);
+}
+
+// Every search record of `pattern`: the name, then the attribute, time, date and
+// size bytes in hexadecimal.
+std::vector<std::string> records(machine::Dos& dos, std::string_view pattern) {
+    std::vector<std::string> found;
+    for (bool more = dos.find_first(pattern, directories); more; more = dos.find_next()) {
+        const uint8_t* record = dos.transfer_area();
+        std::string text = reinterpret_cast<const char*>(record + pc::dos::search_name_offset);
+        for (size_t at = pc::dos::search_attribute_offset; at < pc::dos::search_name_offset; ++at) {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, " %02X", record[at]);
+            text += hex;
+        }
+        found.push_back(text);
+    }
+    return found;
+}
+
+// Another program changes entries between two searches, faster than the host's
+// time stamps move: the second search is what a DOS that never listed before sees.
+TEST_F(DosTest, FilesChangedBetweenTwoListingsShowInTheSecond) {
+    for (int i = 0; i < 8; ++i) write_file(c() / ("F" + std::to_string(i) + ".TXT"), "x");
+    write_file(c() / "SUB" / "IN.TXT");
+    const struct {
+        const char* what;
+        void (*change)(const fs::path& c);
+    } changes[] = {
+        {"longer", [](const fs::path& c) { std::ofstream(c / "F1.TXT", std::ios::app) << "more"; }},
+        {"read-only", [](const fs::path& c) { fs::permissions(c / "F2.TXT", fs::perms::owner_read); }},
+        {"older", [](const fs::path& c) { fs::last_write_time(c / "F3.TXT", fs::file_time_type::clock::now() - std::chrono::hours(50)); }},
+        {"added", [](const fs::path& c) { std::ofstream(c / "New file.txt") << "new"; }},
+        {"removed", [](const fs::path& c) { fs::remove(c / "F4.TXT"); }},
+        {"renamed", [](const fs::path& c) { fs::rename(c / "F5.TXT", c / "G5.TXT"); }},
+        {"inside a subdirectory", [](const fs::path& c) {
+             fs::last_write_time(c / "SUB", fs::file_time_type::clock::now() - std::chrono::hours(30));
+             std::ofstream(c / "SUB" / "MORE.TXT") << "x";
+         }},
+        {"a file became a directory", [](const fs::path& c) {
+             fs::remove(c / "F6.TXT");
+             fs::create_directory(c / "F6.TXT");
+         }},
+    };
+    machine::platform::DirectoryWatch watch;
+    if (!watch.watch(c())) GTEST_SKIP() << "the host reports no changes of this directory";
+    settle(c());
+    for (const auto& change : changes) {
+        EXPECT_EQ(records(dos(), "*.*").size(), records(dos(), "*.*").size());  // listed, and kept
+        change.change(c());
+        machine::Dos fresh(config_, memory_, [] {});
+        EXPECT_EQ(records(dos(), "*.*"), records(fresh, "*.*")) << change.what;
+        EXPECT_EQ(records(dos(), "SUB\\*.*"), records(fresh, "SUB\\*.*")) << change.what;
+    }
 }
 
 }  // namespace
