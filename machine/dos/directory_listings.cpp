@@ -33,7 +33,36 @@ const HostEntry* entry_named(const std::vector<HostEntry>& listing, std::string_
 }  // namespace
 
 DirectoryListings::~DirectoryListings() {
+    if (read_ahead_) read_ahead_->listing.wait();
     while (!kept_.empty()) drop(kept_.begin());
+}
+
+void DirectoryListings::read_ahead(const fs::path& root, const fs::path& directory) {
+    if (read_ahead_ || std::any_of(kept_.begin(), kept_.end(), [&](const Kept& k) { return k.directory == directory; }))
+        return;
+    const std::optional<int> watch = watch_.watch(directory);
+    if (!watch) return;  // unreported, it would serve only a moment
+    const int64_t read_at = wall_clock_ns();
+    const auto stamp = platform::directory_stamp(directory);
+    read_ahead_ = ReadAhead{Kept{root, directory, stamp, read_at, {}, watch},
+                            std::async(std::launch::async, [root, directory] { return list_host_directory(root, directory); })};
+}
+
+void DirectoryListings::take_in_read_ahead(bool wait) {
+    if (!read_ahead_) return;
+    if (!wait && read_ahead_->listing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    ReadAhead ahead = std::move(*read_ahead_);
+    read_ahead_.reset();
+    ahead.kept.listing = ahead.listing.get();
+    const bool taken = std::any_of(kept_.begin(), kept_.end(), [&](const Kept& k) { return k.directory == ahead.kept.directory; });
+    if (ahead.changed || taken) {
+        if (std::none_of(kept_.begin(), kept_.end(), [&](const Kept& k) { return k.watch == ahead.kept.watch; }))
+            watch_.unwatch(*ahead.kept.watch);
+        return;
+    }
+    if (kept_.size() >= kept_directories) drop(kept_.end() - 1);
+    kept_.push_back(std::move(ahead.kept));
+    std::rotate(kept_.begin(), kept_.end() - 1, kept_.end());
 }
 
 void DirectoryListings::drop(std::vector<Kept>::iterator kept) {
@@ -53,11 +82,15 @@ void DirectoryListings::forget() {
 // go or are renamed change the 8.3 names of others, so that listing goes.
 void DirectoryListings::take_in_changes() {
     using Kind = platform::DirectoryWatch::Change::Kind;
+    take_in_read_ahead(false);
     for (const auto& change : watch_.changes()) {
         if (change.kind == Kind::everything) {
             while (!kept_.empty()) drop(kept_.begin());
+            if (read_ahead_) read_ahead_->changed = true;
             return;
         }
+        if (read_ahead_ && read_ahead_->kept.watch == change.id && !temporary_names::owner(change.name))
+            read_ahead_->changed = true;
         for (size_t i = kept_.size(); i-- > 0;) {
             Kept& kept = kept_[i];
             if (kept.watch != change.id) continue;
@@ -129,6 +162,7 @@ const DirectoryListings::Kept& DirectoryListings::read(const fs::path& root, con
 }
 
 const std::vector<HostEntry>& DirectoryListings::entries(const fs::path& root, const fs::path& directory) {
+    if (read_ahead_ && read_ahead_->kept.directory == directory) take_in_read_ahead(true);
     if (const Kept* kept = reuse(directory, Use::search)) return kept->listing.entries;
     return read(root, directory).listing.entries;
 }
@@ -144,6 +178,13 @@ std::optional<HostEntry> DirectoryListings::find(const fs::path& root, const fs:
     const NameLookup lookup = look_up_short_name(root, directory, std::string(short_name));
     if (lookup.result == NameLookup::Result::found) return lookup.entry;
     if (lookup.result == NameLookup::Result::absent) return std::nullopt;
+    if (read_ahead_ && read_ahead_->kept.directory == directory) {
+        take_in_read_ahead(true);
+        if (const Kept* kept = reuse(directory, Use::lookup)) {
+            const HostEntry* entry = entry_named(kept->listing.entries, short_name);
+            return entry ? std::optional<HostEntry>(*entry) : std::nullopt;
+        }
+    }
     const HostEntry* entry = entry_named(read(root, directory).listing.entries, short_name);
     if (!entry) return std::nullopt;
     return *entry;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,11 @@ public:
     // be trusted.
     void forget();
 
+    // Starts reading `directory` on a thread of its own, where the host will report
+    // its changes, so that a search of it later finds the listing ready (the
+    // program is waiting for the player meanwhile).
+    void read_ahead(const std::filesystem::path& root, const std::filesystem::path& directory);
+
 private:
     struct Kept {
         std::filesystem::path root;
@@ -56,10 +62,19 @@ private:
     const Kept& read(const std::filesystem::path& root, const std::filesystem::path& directory);
     void take_in_changes();
     void drop(std::vector<Kept>::iterator kept);
+    // Keeps the listing read ahead: at once when `wait`, else if it is ready.
+    void take_in_read_ahead(bool wait);
+
+    struct ReadAhead {
+        Kept kept;  // all but its listing
+        std::future<HostListing> listing;
+        bool changed = false;  // the host reported a change before it was kept
+    };
 
     platform::DirectoryWatch watch_;
     std::vector<Kept> kept_;  // the most recently read first
     Kept unsettled_;          // read too close to a change of its directory: not kept
+    std::optional<ReadAhead> read_ahead_;
 };
 
 }  // namespace machine
