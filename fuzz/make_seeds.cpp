@@ -152,6 +152,21 @@ void text_seeds(const fs::path& out, const fs::path& manual) {
     write_seed(out / "dos_tree", "PIPES", pipes_and_files);
 }
 
+// Terminal input: the first byte sets the size of the reads.
+void terminal_seeds(const fs::path& out) {
+    const std::string keys = "a\r\x7F\x1B[A\x1BOx\x1B[1;5D\x1B[57407;129u\x1B[97;65u\xC3\xA9\x1B[[A\x1Bq\x03\x1A";
+    const std::string answers = "\x1B[?1u\x1B_Gi=31;OK\x1B\\\x1B[?1;0;1024S\x1B[6;16;8t\x1B[?1016;2$y"
+                                "\x1BP1+r636F6C6F7273=323536\x1B\\\x1B]4;7;rgb:e5e5/e5e5/e5e5\x07\x1B[?62;4;22c";
+    const std::string mouse = "\x1B[<0;10;5M\x1B[<32;11;5M\x1B[<0;11;5m\x1B[<0;-2147483648;5M\x1B[<0;5;99999999999M";
+    // Strings that never end, with keys typed into them.
+    const std::string floods = "\x1B_G" + std::string(5000, 'x') + "\r\x1BP+q" + std::string(5000, '6') + "\x1B[B" +
+                               "\x1B]4;1;" + std::string(5000, '0') + "\x1B";
+    write_seed(out / "terminal_input", "KEYS", text_bytes("\x07" + keys));
+    write_seed(out / "terminal_input", "ANSWERS", text_bytes("\x05" + answers));
+    write_seed(out / "terminal_input", "MOUSE", text_bytes("\x0B" + mouse));
+    write_seed(out / "terminal_input", "FLOODS", text_bytes("\x3F" + floods));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -167,6 +182,7 @@ int main(int argc, char** argv) {
     hiscores_seeds(out);
     huecrack_seeds(out);
     text_seeds(out, argv[3]);
+    terminal_seeds(out);
     std::ofstream(out / "made") << "seeds\n";
     return 0;
 }

@@ -43,7 +43,7 @@ while [[ $# -gt 0 ]]; do
   esac
 done
 [[ ${#targets[@]} -eq 0 ]] &&
-  targets=(gif pcx iff puzzle_file picture_load hiscores huecrack_save manual_pager dos_names dos_tree)
+  targets=(gif pcx iff puzzle_file picture_load hiscores huecrack_save manual_pager dos_names dos_tree terminal_input)
 
 # The reader's own files for each target: the coverage figure counts their edges.
 declare -A reader_files=(
@@ -57,6 +57,7 @@ declare -A reader_files=(
   [manual_pager]="services/documentation_pager.cpp"
   [dos_names]="machine/dos/dos_path.cpp machine/dos/short_names.cpp machine/dos/wildcard.cpp"
   [dos_tree]="machine/dos/dos.cpp machine/dos/host_directory.cpp machine/dos/directory_listings.cpp machine/dos/file_handles.cpp"
+  [terminal_input]="hosts/terminal/input_parser.cpp machine/keymap.cpp"
 )
 
 if [[ $coverage_only -eq 1 ]]; then

@@ -73,6 +73,8 @@ public:
     // and a string the terminal never ended is dropped.
     void flush(std::vector<TerminalInput>& out);
     bool waiting() const { return !pending_.empty() || string_.has_value(); }
+    // What the decoder keeps between reads, in bytes.
+    size_t held_bytes() const { return pending_.size() + (string_ ? string_->body.size() : 0); }
 
     static constexpr size_t longest_csi = 64;
     static constexpr size_t longest_string = 4096;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "hosts/kit/session.h"
 #include "hosts/web/browser.h"
 #include "hosts/web/key_codes.h"
 #include "hosts/web/web_host.h"
@@ -79,11 +80,11 @@ EMSCRIPTEN_KEEPALIVE unsigned web_cp437(int byte) { return unsigned(machine::cp4
 // Arguments from the page: the machine's `--machine-adapter NAME` and `--no-mouse`;
 // the rest go to the program (the adapter letter).
 int main(int argc, char** argv) {
-    machine::MachineConfig config;
+    hosts::Options options;
+    machine::MachineConfig& config = options.machine;
     config.drives[2] = game_directory;
     config.printers[0].target = machine::PrinterConfig::Target::file;
     config.printers[0].destination = print_file;
-    std::vector<std::string> arguments{"TANGLOO.EXE"};
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "--no-mouse") {
@@ -91,22 +92,20 @@ int main(int argc, char** argv) {
         } else if (argument == "--machine-adapter" && i + 1 < argc) {
             if (const auto kind = machine::adapter_named(argv[++i])) machine::choose_adapter(config, *kind);
         } else {
-            arguments.push_back(argument);
+            options.program_arguments.push_back(argument);
         }
     }
     web::WebHost host;
     running_host = &host;
-    int status = 0;
-    std::string unsaved;
-    {
-        machine::Machine pc(config, host);
-        status = pc.run(shell::program_main, arguments);
-        // The player's loss in the DOS names the player knows (no streams: they would
-        // weigh a quarter of the page).
-        for (const machine::UnsavedFile& file : pc.dos().unsaved_files())
-            unsaved += file.dos_name + " was not saved: " + file.reason + ". ";
-    }
+    hosts::Session session(options, shell::program_main);
+    session.run(host);
     running_host = nullptr;
-    web::browser::program_ended(status < 0 ? 1 : status, unsaved);
+    // The player's loss in the DOS names the player knows (no streams: they would
+    // weigh a quarter of the page).
+    std::string unsaved;
+    for (const machine::UnsavedFile& file : session.unsaved())
+        unsaved += file.dos_name + " was not saved: " + file.reason + ". ";
+    const int status = session.exit_status();
+    web::browser::program_ended(status, unsaved);
     return status;
 }

@@ -184,6 +184,22 @@ TEST(TerminalHost, TooSmallANoticeThenTheScreenOnceEnlarged) {
     EXPECT_TRUE(tmux.wait_until([&] { return tmux.text().substr(0, 11) == "     \xE2\x96\x92\xE2\x96\x92"; })) << tmux.text();
 }
 
+// Behind the notice the program's "Quit?" could not be seen: Ctrl+C ends the game
+// there as a confirmed Yes does, and the notice says so.
+TEST(TerminalHost, TooSmallCtrlCQuitsAsAConfirmedYesDoes) {
+    if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+    ProgramRun played("terminal-small-quit");
+    TmuxSession tmux("small-quit", 60, 20);
+    tmux.start(command_in(played));
+    ASSERT_TRUE(tmux.wait_until([&] { return tmux.text().find("Ctrl+C to quit") != std::string::npos; })) << tmux.text();
+    tmux.wait_until([] { return false; }, std::chrono::seconds(1));  // the program is past its start
+    tmux.keys({"C-c"});
+    ASSERT_TRUE(tmux.wait_until([&] { return played.exists("exit.txt"); }, std::chrono::seconds(10))) << tmux.text();
+    EXPECT_EQ(file_text(played.root() / "exit.txt"), "0\n");
+    EXPECT_TRUE(played.exists("c/HISCORES")) << "the program's own shutdown wrote the high scores";
+    EXPECT_EQ(tmux.format("#{alternate_on}#{mouse_sgr_flag}#{mouse_any_flag}#{cursor_flag}"), "0001");
+}
+
 TEST(TerminalHost, CtrlZGivesTheShellTheTerminalAndFgTakesItBack) {
     if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
     ProgramRun played("terminal-suspend");

@@ -25,32 +25,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> rgb;
-};
-
-// A picture file in any format netpbm reads, through `converter` (a pipeline that
-// turns the file into a PPM on its output).
-Picture read_picture(const std::string& converter, const fs::path& scratch) {
-    const fs::path ppm = scratch / "picture.ppm";
-    test_support::ChildRequest convert;
-    convert.argv = {"/bin/sh", "-c", converter + " | ppmtoppm > '" + ppm.string() + "'"};
-    convert.working_directory = scratch;
-    convert.output_file = scratch / "convert.log";
-    Picture picture;
-    if (test_support::run_child(convert).status != 0) return picture;
-    std::ifstream in(ppm, std::ios::binary);
-    std::string magic;
-    int maximum = 0;
-    in >> magic >> picture.width >> picture.height >> maximum;
-    in.get();
-    picture.rgb.resize(size_t(picture.width) * size_t(picture.height) * 3);
-    in.read(reinterpret_cast<char*>(picture.rgb.data()), std::streamsize(picture.rgb.size()));
-    if (magic != "P6" || !in) picture = {};
-    return picture;
-}
+using test_support::Picture;
+using test_support::read_picture;
 
 // The pixels of `window` that differ from `shot` enlarged `k` times in its middle; -1
 // when it does not fit there.

@@ -50,6 +50,25 @@ int wait_for(pid_t pid) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
 }
 
+Picture read_picture(const std::string& converter, const fs::path& scratch) {
+    const fs::path ppm = scratch / "picture.ppm";
+    ChildRequest convert;
+    convert.argv = {"/bin/sh", "-c", converter + " | ppmtoppm > '" + ppm.string() + "'"};
+    convert.working_directory = scratch;
+    convert.output_file = scratch / "convert.log";
+    Picture picture;
+    if (run_child(convert).status != 0) return picture;
+    std::ifstream in(ppm, std::ios::binary);
+    std::string magic;
+    int maximum = 0;
+    in >> magic >> picture.width >> picture.height >> maximum;
+    in.get();
+    picture.rgb.resize(size_t(picture.width) * size_t(picture.height) * 3);
+    in.read(reinterpret_cast<char*>(picture.rgb.data()), std::streamsize(picture.rgb.size()));
+    if (magic != "P6" || !in) picture = {};
+    return picture;
+}
+
 std::string read_text(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;

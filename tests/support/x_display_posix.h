@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -25,6 +26,17 @@ int wait_for(pid_t pid);
 
 // The whole text of `path`; empty when it cannot be read.
 std::string read_text(const std::filesystem::path& path);
+
+// A picture as 8-bit RGB, row-major; empty when it could not be read.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgb;
+};
+
+// A picture through `converter`, a shell pipeline that writes it in any format netpbm
+// reads (run in `scratch`).
+Picture read_picture(const std::string& converter, const std::filesystem::path& scratch);
 
 // What one run of xdotool said, and whether it succeeded.
 struct XdotoolAnswer {

@@ -1,7 +1,7 @@
-// terminal_run.cpp: the terminal thread: asks the terminal what it can do, then
+// run_terminal.cpp: the terminal thread: asks the terminal what it can do, then
 // waits on its input, turns keys and mouse into machine input and pictures into
 // bytes, and gives the terminal back however the run ends.
-#include "hosts/terminal/terminal_run.h"
+#include "hosts/terminal/run_terminal.h"
 
 #include <atomic>
 #include <chrono>
@@ -10,13 +10,14 @@
 #include <optional>
 #include <thread>
 
+#include "hosts/kit/close_deadlines.h"
+#include "hosts/kit/unsaved_report.h"
 #include "hosts/terminal/input_parser.h"
 #include "hosts/terminal/terminal_device.h"
 #include "hosts/terminal/terminal_host.h"
 #include "hosts/terminal/terminal_sound.h"
 #include "hosts/terminal/terminal_view.h"
 #include "hosts/terminal/terminfo.h"
-#include "hosts/kit/unsaved_report.h"
 
 namespace terminal {
 namespace {
@@ -30,22 +31,19 @@ constexpr auto answer_wait = milliseconds(1000);
 constexpr auto escape_wait = milliseconds(30);
 // Images are sent at most this often; the newest picture wins.
 constexpr auto image_interval = milliseconds(33);
-// After a stop signal the program has this long to end by itself.
-constexpr auto close_grace = std::chrono::seconds(5);
-constexpr auto stop_grace = std::chrono::seconds(1);
 constexpr int pixel_mouse_mode = 1016;
 
 // The questions: kitty keyboard flags, a kitty graphics query, sixel colour registers
 // (set to 256, then read), the cell size in pixels, whether SGR pixel mouse reports
-// are known; then primary device attributes, which every terminal answers, as the
-// fence.
+// are known; the colours when nothing else told them; then primary device
+// attributes, which every terminal answers, as the fence.
 constexpr std::string_view questions =
     "\x1B[?u"
     "\x1B_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1B\\"
     "\x1B[?1;3;256S\x1B[?1;1;0S"
     "\x1B[16t"
-    "\x1B[?1016$p"
-    "\x1B[c";
+    "\x1B[?1016$p";
+constexpr std::string_view fence = "\x1B[c";
 
 struct Answers {
     Capabilities capabilities;
@@ -53,11 +51,16 @@ struct Answers {
     bool pixel_mouse = false;
 };
 
-Answers ask_terminal(TerminalDevice& device, InputParser& parser, std::vector<TerminalInput>& typed, ColourDepth depth) {
+Answers ask_terminal(TerminalDevice& device, InputParser& parser, std::vector<TerminalInput>& typed,
+                     const char* colorterm, int terminfo_colours) {
     Answers a;
-    a.capabilities.depth = depth;
+    a.capabilities.depth = colour_depth_of(colorterm, terminfo_colours);
+    // Only a terminal left at 16 colours is asked about its colours.
+    const bool ask_colours = a.capabilities.depth == ColourDepth::palette_16;
+    ColourAnswers colours;
     bool kitty_graphics = false, sixel = false, fenced = false;
-    if (!device.write(questions)) return a;
+    if (!device.write(std::string(questions) + std::string(ask_colours ? colour_questions : "") + std::string(fence)))
+        return a;
     const auto deadline = Clock::now() + answer_wait;
     std::vector<TerminalInput> inputs;
     while (!fenced) {
@@ -82,6 +85,12 @@ Answers ask_terminal(TerminalDevice& device, InputParser& parser, std::vector<Te
                 a.capabilities.cell_height = cell->height;
             } else if (auto* mode = std::get_if<ModeAnswer>(&input)) {
                 if (mode->mode == pixel_mouse_mode) a.pixel_mouse = mode->state == 1 || mode->state == 2;
+            } else if (auto* capability = std::get_if<CapabilityAnswer>(&input)) {
+                if (capability->known && capability->name == "colors") colours.colours = std::atoi(capability->value.c_str());
+                if (capability->known && capability->name == "RGB") colours.direct = true;
+            } else if (auto* colour = std::get_if<PaletteAnswer>(&input)) {
+                if (colour->index < 16) colours.base[size_t(colour->index)] = colour->rgb;
+                if (colour->index == 255) colours.has_colour_255 = true;
             } else {
                 typed.push_back(std::move(input));
             }
@@ -89,6 +98,10 @@ Answers ask_terminal(TerminalDevice& device, InputParser& parser, std::vector<Te
     }
     if (kitty_graphics) a.capabilities.images = ImageProtocol::kitty;
     else if (sixel) a.capabilities.images = ImageProtocol::sixel;
+    if (ask_colours) {
+        a.capabilities.depth = colour_depth_of(colorterm, terminfo_colours, colours);
+        a.capabilities.palette = colours.palette();
+    }
     return a;
 }
 
@@ -101,6 +114,8 @@ public:
     }
 
     void run(const std::atomic<bool>& program_done, std::vector<TerminalInput>& typed);
+    // Whether the program had to be stopped because it did not end when asked.
+    bool forced_stop() const { return close_.forced(); }
 
 private:
     void handle(const TerminalInput& input);
@@ -132,8 +147,7 @@ private:
     bool pixel_mouse_on_ = false;
     uint8_t buttons_ = 0;
 
-    std::optional<Clock::time_point> close_by_;
-    std::optional<Clock::time_point> stop_by_;
+    hosts::CloseDeadlines close_;
 };
 
 void TerminalLoop::run(const std::atomic<bool>& program_done, std::vector<TerminalInput>& typed) {
@@ -172,8 +186,7 @@ std::optional<Clock::time_point> TerminalLoop::next_deadline() const {
     consider(escape_due_);
     if (holding_pointer_) consider(picture_.pointer_held_until);
     consider(image_due_);
-    consider(close_by_);
-    consider(stop_by_);
+    consider(close_.next());
     return earliest;
 }
 
@@ -192,16 +205,14 @@ void TerminalLoop::on_deadlines(Clock::time_point now) {
         image_due_.reset();
         redraw_ = true;
     }
-    if (close_by_ && now >= *close_by_) {
-        close_by_.reset();
-        host_.stop_program();
-        stop_by_ = now + stop_grace;
-    }
-    if (stop_by_ && now >= *stop_by_) {
-        // The program is stuck outside every wait: nothing more can be saved.
-        device_.leave();
-        std::cerr << "tangloo: the program did not end when asked to\n";
-        std::_Exit(1);
+    switch (close_.due(now)) {
+        case hosts::CloseDeadlines::Due::nothing: break;
+        case hosts::CloseDeadlines::Due::stop_program: host_.stop_program(); break;
+        case hosts::CloseDeadlines::Due::end_process:
+            // The program is stuck outside every wait: nothing more can be saved.
+            device_.leave();
+            std::cerr << "tangloo: the program did not end when asked to\n";
+            std::_Exit(1);
     }
 }
 
@@ -234,7 +245,10 @@ void TerminalLoop::handle(const TerminalInput& input) {
         host_.push_input(*key);
     } else if (std::holds_alternative<Interrupt>(input)) {
         // The program asks its own "Quit?"; presses while it is open ask nothing more.
-        host_.push_input(machine::CtrlBreak{});
+        // Behind the notice of a terminal too small the question could not be seen:
+        // the game ends then as a confirmed quit does.
+        if (view_.too_small()) request_close();
+        else host_.push_input(machine::CtrlBreak{});
     } else if (std::holds_alternative<Suspend>(input)) {
         handle_signal(Signal::suspend);
     } else if (const auto* cell = std::get_if<CellPixels>(&input)) {
@@ -273,14 +287,15 @@ void TerminalLoop::handle_signal(Signal signal) {
 }
 
 void TerminalLoop::request_close() {
-    if (close_by_ || stop_by_) return;
+    if (close_.asked()) return;
     host_.push_input(machine::CloseRequest{});
-    close_by_ = Clock::now() + close_grace;
+    close_.ask(Clock::now());
 }
 
 }  // namespace
 
-int run_terminal_host(const hosts::Options& options, machine::ProgramEntry entry) {
+int run_terminal(hosts::Session& session) {
+    const hosts::Options& options = session.options();
     std::string error;
     auto device = TerminalDevice::open(error);
     if (!device) {
@@ -288,7 +303,6 @@ int run_terminal_host(const hosts::Options& options, machine::ProgramEntry entry
         return 1;
     }
     const TerminfoFacts facts = read_terminfo(1);  // standard output: terminfo only looks up its size there
-    const ColourDepth depth = colour_depth_of(std::getenv("COLORTERM"), facts.colours);
 
     const std::string mouse_on = options.machine.mouse ? "\x1B[?1003h\x1B[?1006h" : "";
     const std::string screen_on = facts.enter_screen + "\x1B[?25l\x1B[?7l";
@@ -296,7 +310,7 @@ int run_terminal_host(const hosts::Options& options, machine::ProgramEntry entry
     device->enter(screen_on, leave);
     InputParser parser;
     std::vector<TerminalInput> typed;
-    const Answers answers = ask_terminal(*device, parser, typed, depth);
+    const Answers answers = ask_terminal(*device, parser, typed, std::getenv("COLORTERM"), facts.colours);
     std::string enter = screen_on + mouse_on;
     if (answers.kitty_keyboard) {
         enter += "\x1B[>1u";  // keys disambiguated: Esc, Ctrl and Alt combinations, the keypad
@@ -308,8 +322,7 @@ int run_terminal_host(const hosts::Options& options, machine::ProgramEntry entry
     device->set_sequences(enter, leave);
     device->write(mouse_on + (answers.kitty_keyboard ? "\x1B[>1u" : ""));
 
-    int status = 1;
-    std::vector<machine::UnsavedFile> unsaved;
+    bool forced_stop = false;
     {
         std::unique_ptr<TerminalHost> host;
         auto sound = TerminalSound::open([&host] { return host->now(); }, [&device] { device->wake(); });
@@ -318,23 +331,19 @@ int run_terminal_host(const hosts::Options& options, machine::ProgramEntry entry
                                                   sound->speaker_changed(when, sounding, divisor);
                                               });
         std::atomic<bool> program_done{false};
-        std::vector<std::string> arguments{"TANGLOO.EXE"};
-        arguments.insert(arguments.end(), options.program_arguments.begin(), options.program_arguments.end());
         std::thread program([&] {
-            machine::Machine pc(options.machine, *host);
-            const int result = pc.run(entry, arguments);
-            status = result < 0 ? 1 : result;
-            unsaved = pc.dos().unsaved_files();
+            session.run(*host);
             program_done = true;
             device->wake();
         });
         TerminalLoop loop(*device, *host, *sound, answers, options.machine.mouse);
         loop.run(program_done, typed);
         program.join();
+        forced_stop = loop.forced_stop();
     }
     device->leave();
-    hosts::report_unsaved(unsaved, std::cerr);  // once the terminal is the player's again
-    return status;
+    hosts::report_unsaved(session.unsaved(), std::cerr);  // once the terminal is the player's again
+    return session.exit_status(forced_stop ? hosts::Session::Stop::forced : hosts::Session::Stop::as_asked);
 }
 
 }  // namespace terminal
