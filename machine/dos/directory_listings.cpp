@@ -40,10 +40,12 @@ DirectoryListings::~DirectoryListings() {
 void DirectoryListings::read_ahead(const fs::path& root, const fs::path& directory) {
     if (read_ahead_ || std::any_of(kept_.begin(), kept_.end(), [&](const Kept& k) { return k.directory == directory; }))
         return;
-    const std::optional<int> watch = watch_.watch(directory);
-    if (!watch) return;  // unreported, it would serve only a moment
     const int64_t read_at = wall_clock_ns();
     const auto stamp = platform::directory_stamp(directory);
+    // Unreported, it would serve only a moment; small, it is read in no time anyway.
+    if (!stamp || stamp->size_bytes < watched_directory_bytes) return;
+    const std::optional<int> watch = watch_.watch(directory);
+    if (!watch) return;
     read_ahead_ = ReadAhead{Kept{root, directory, stamp, read_at, {}, watch},
                             std::async(std::launch::async, [root, directory] { return list_host_directory(root, directory); })};
 }
@@ -142,10 +144,12 @@ const DirectoryListings::Kept& DirectoryListings::read(const fs::path& root, con
             drop(kept);
             break;
         }
-    // Watched before it is read: whatever changes while it is read is reported.
-    const std::optional<int> watch = watch_.watch(directory);
     const int64_t read_at = wall_clock_ns();
     const auto before = platform::directory_stamp(directory);
+    // Watched before it is read: whatever changes while it is read is reported (an
+    // entry that comes or goes before also moves the stamp).
+    const std::optional<int> watch =
+        before && before->size_bytes >= watched_directory_bytes ? watch_.watch(directory) : std::nullopt;
     Kept fresh{root, directory, before, read_at, list_host_directory(root, directory), watch};
     // Every change of an entry moves the modification time; a settled one cannot be
     // given again by a change after this reading.

@@ -19,6 +19,11 @@ namespace machine {
 
 class DirectoryListings {
 public:
+    // Directories this large (the host's size of the directory itself, about a
+    // thousand entries) are watched: smaller ones are read again in no time, and a
+    // watch costs the host something to make and more to give back.
+    static constexpr uint64_t watched_directory_bytes = 16384;
+
     DirectoryListings() = default;
     ~DirectoryListings();
     DirectoryListings(const DirectoryListings&) = delete;

@@ -57,6 +57,7 @@ struct DirectoryStamp {
     uint64_t file = 0;
     int64_t modified_ns = 0;  // since 1970-01-01 UTC, on the host's wall clock
     int64_t changed_ns = 0;
+    uint64_t size_bytes = 0;  // of the directory itself: grows with its entries (0 where unknown)
     friend bool operator==(const DirectoryStamp&, const DirectoryStamp&) = default;
 };
 std::optional<DirectoryStamp> directory_stamp(const std::filesystem::path& directory);

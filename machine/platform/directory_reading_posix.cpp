@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "machine/platform/directory_reading.h"
 
 namespace machine::platform {
@@ -73,7 +75,7 @@ std::optional<DirectoryStamp> directory_stamp(const std::filesystem::path& direc
     struct stat status {};
     if (::stat(directory.c_str(), &status) != 0) return std::nullopt;
     return DirectoryStamp{uint64_t(status.st_dev), uint64_t(status.st_ino), nanoseconds(modified_time(status)),
-                          nanoseconds(changed_time(status))};
+                          nanoseconds(changed_time(status)), uint64_t(std::max<off_t>(status.st_size, 0))};
 }
 
 }  // namespace machine::platform

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstring>
 
+#include "machine/dos/directory_listings.h"
 #include "machine/platform/directory_watch.h"
 #include "tests/unit/dos_fixture.h"
 
@@ -105,10 +106,19 @@ std::vector<std::string> records(machine::Dos& dos, std::string_view pattern) {
     return found;
 }
 
+// The first record where two searches differ, or nothing when they agree.
+std::string first_difference(const std::vector<std::string>& kept, const std::vector<std::string>& fresh) {
+    const auto [k, f] = std::mismatch(kept.begin(), kept.end(), fresh.begin(), fresh.end());
+    if (k == kept.end() && f == fresh.end()) return {};
+    return "kept: " + (k == kept.end() ? std::string("<end>") : *k) + ", fresh: " + (f == fresh.end() ? std::string("<end>") : *f);
+}
+
 // Another program changes entries between two searches, faster than the host's
 // time stamps move: the second search is what a DOS that never listed before sees.
 TEST_F(DosTest, FilesChangedBetweenTwoListingsShowInTheSecond) {
-    for (int i = 0; i < 8; ++i) write_file(c() / ("F" + std::to_string(i) + ".TXT"), "x");
+    // Large enough to be watched where the host can.
+    for (int i = 0; i < 8 || machine::platform::directory_stamp(c())->size_bytes < machine::DirectoryListings::watched_directory_bytes; ++i)
+        write_file(c() / ("F" + std::to_string(i) + ".TXT"), "x");
     write_file(c() / "SUB" / "IN.TXT");
     const struct {
         const char* what;
@@ -136,8 +146,8 @@ TEST_F(DosTest, FilesChangedBetweenTwoListingsShowInTheSecond) {
         EXPECT_EQ(records(dos(), "*.*").size(), records(dos(), "*.*").size());  // listed, and kept
         change.change(c());
         machine::Dos fresh(config_, memory_, [] {});
-        EXPECT_EQ(records(dos(), "*.*"), records(fresh, "*.*")) << change.what;
-        EXPECT_EQ(records(dos(), "SUB\\*.*"), records(fresh, "SUB\\*.*")) << change.what;
+        EXPECT_EQ(first_difference(records(dos(), "*.*"), records(fresh, "*.*")), "") << change.what;
+        EXPECT_EQ(first_difference(records(dos(), "SUB\\*.*"), records(fresh, "SUB\\*.*")), "") << change.what;
     }
 }
 
