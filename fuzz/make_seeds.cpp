@@ -1,8 +1,10 @@
 // make_seeds.cpp: writes the fuzz targets' seed corpora at build time: the sample
 // pictures drawn by the picture tool, puzzle files, HISCORES files and Huecrack saves
-// written by the program's own encoders, the manual, and small DOS names and trees.
+// written by the program's own encoders, the manual, small DOS names and trees, and
+// photo files for the import's header reader.
 // Usage: make_fuzz_seeds OUT_DIR PICTURES_DIR MANUAL
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -11,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/photo_shapes.h"
 #include "games/huecrack/huecrack_save_file.h"
 #include "games/jigsaw/jigsaw_grid.h"
 #include "games/jigsaw/puzzle_file.h"
@@ -153,6 +156,23 @@ void text_seeds(const fs::path& out, const fs::path& manual) {
     write_seed(out / "dos_tree", "PIPES", pipes_and_files);
 }
 
+// Photo files for the import's header reader: the shapes that once got past it, the
+// same shapes whole, and a sample picture.
+void photo_seeds(const fs::path& out, const fs::path& pictures) {
+    namespace shape = photo_shapes;
+    const fs::path directory = out / "photo_header";
+    write_seed(directory, "SCREEN1.GIF", shape::gif(1, 1, 12000, 12000));
+    write_seed(directory, "OFFSET.GIF", shape::gif(16, 16, 8, 8, 60000, 4));
+    write_seed(directory, "RESTART.JPG", shape::jpeg_frame_behind_restart(12000, 12000));
+    write_seed(directory, "WHOLE.JPG", shape::jpeg(64, 48, false, 6));
+    write_seed(directory, "CUT.JPG", shape::jpeg(64, 48, true));
+    write_seed(directory, "TALLEST.BMP", shape::bmp(INT32_MIN));
+    write_seed(directory, "TOPDOWN.BMP", shape::bmp(-1));
+    write_seed(directory, "STRIP.TIF", shape::tiff(16));
+    write_seed(directory, "CUT.TIF", shape::tiff(16, true));
+    write_seed(directory, "FRACT256.GIF", read_file(pictures / "FRACT256.GIF"));
+}
+
 // Terminal input: the first byte sets the size of the reads.
 void terminal_seeds(const fs::path& out) {
     const std::string keys = "a\r\x7F\x1B[A\x1BOx\x1B[1;5D\x1B[57407;129u\x1B[97;65u\xC3\xA9\x1B[[A\x1Bq\x03\x1A";
@@ -205,6 +225,7 @@ int main(int argc, char** argv) {
     hiscores_seeds(out);
     huecrack_seeds(out);
     text_seeds(out, argv[3]);
+    photo_seeds(out, argv[2]);
     terminal_seeds(out);
     host_file_seeds(out);
     std::ofstream(out / "made") << "seeds\n";

@@ -14,8 +14,8 @@
 #               that is kept (corpus, seeds, regression inputs), measured with
 #               clang's source coverage (cmake --preset fuzz-coverage)
 #   TARGET      gif pcx iff puzzle_file picture_load hiscores huecrack_save
-#               manual_pager dos_names dos_tree terminal_input settings_file
-#               window_state headless_script (default: all)
+#               manual_pager dos_names dos_tree terminal_input photo_header
+#               settings_file window_state headless_script (default: all)
 #
 # At the end it prints, per target, the executions, libFuzzer's coverage and the
 # share of the edges of the reader's own source files that the corpus reaches. A
@@ -44,8 +44,8 @@ while [[ $# -gt 0 ]]; do
   esac
 done
 [[ ${#targets[@]} -eq 0 ]] &&
-  targets=(gif pcx iff puzzle_file picture_load hiscores huecrack_save manual_pager dos_names dos_tree terminal_input settings_file
-    window_state headless_script)
+  targets=(gif pcx iff puzzle_file picture_load hiscores huecrack_save manual_pager dos_names dos_tree terminal_input photo_header
+    settings_file window_state headless_script)
 
 # The reader's own files for each target: the coverage figure counts their edges.
 declare -A reader_files=(
@@ -59,6 +59,7 @@ declare -A reader_files=(
   [manual_pager]="services/documentation_pager.cpp"
   [dos_names]="machine/dos/dos_path.cpp machine/dos/short_names.cpp machine/dos/wildcard.cpp"
   [dos_tree]="machine/dos/dos.cpp machine/dos/host_directory.cpp machine/dos/directory_listings.cpp machine/dos/file_handles.cpp"
+  [photo_header]="hosts/import/photo_header.cpp"
   [terminal_input]="hosts/terminal/input_parser.cpp machine/keymap.cpp"
   [settings_file]="hosts/kit/settings_file.cpp hosts/kit/options.cpp"
   [window_state]="hosts/window/window_state.cpp"

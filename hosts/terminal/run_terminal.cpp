@@ -242,7 +242,9 @@ void TerminalLoop::draw(Clock::time_point now) {
 
 void TerminalLoop::handle(const TerminalInput& input) {
     if (const auto* key = std::get_if<machine::KeyStroke>(&input)) {
-        host_.push_input(*key);
+        // Keys and clicks behind the notice of a terminal too small would act on a
+        // screen nobody sees.
+        if (!view_.too_small()) host_.push_input(*key);
     } else if (std::holds_alternative<Interrupt>(input)) {
         // The program asks its own "Quit?"; presses while it is open ask nothing more.
         // Behind the notice of a terminal too small the question could not be seen:
@@ -255,6 +257,7 @@ void TerminalLoop::handle(const TerminalInput& input) {
         view_.set_cell_pixels(cell->width, cell->height);
         redraw_ = true;
     } else if (const auto* mouse = std::get_if<MouseReport>(&input)) {
+        if (view_.too_small()) return;
         if (const auto at = view_.pointer_at(*mouse)) host_.push_input(*at);
         if (mouse->buttons != buttons_) host_.push_input(machine::Buttons{buttons_ = mouse->buttons});
     }

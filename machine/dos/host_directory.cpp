@@ -6,6 +6,7 @@
 #include <system_error>
 #include <thread>
 
+#include "machine/dos/drive_bounds.h"
 #include "machine/dos/short_names.h"
 #include "machine/platform/directory_reading.h"
 #include "machine/temporary_files.h"
@@ -15,11 +16,6 @@
 namespace machine {
 namespace fs = std::filesystem;
 namespace {
-
-bool lies_inside(const fs::path& root, const fs::path& target) {
-    auto [root_end, target_at] = std::mismatch(root.begin(), root.end(), target.begin(), target.end());
-    return root_end == root.end();
-}
 
 struct DosStamp {
     uint16_t time = 0;
@@ -63,9 +59,7 @@ std::optional<Candidate> examine(const fs::path& root, const fs::path& directory
     if (!facts) return std::nullopt;
     const bool link = facts->kind == platform::EntryKind::link;
     if (link) {
-        std::error_code error;
-        const fs::path target = fs::canonical(directory / name, error);
-        if (error || !lies_inside(root, target)) return std::nullopt;
+        if (!leads_inside(root, directory / name)) return std::nullopt;
         facts = reader.facts(name, true);
         if (!facts) return std::nullopt;
     }

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "tools/pictures/image.h"
+#include "hosts/import/indexed/indexed_picture.h"
 
 namespace pictures {
 
@@ -22,7 +22,5 @@ struct QuantiseOptions {
 // `rgba` is width x height pixels of four bytes, rows top to bottom. The palette has
 // exactly the entries asked for (unused ones black). Nothing when the library fails.
 std::optional<Indexed> quantise_rgba(const std::vector<uint8_t>& rgba, const QuantiseOptions& options);
-
-std::vector<uint8_t> rgba_of(const RgbImage& image);
 
 }  // namespace pictures

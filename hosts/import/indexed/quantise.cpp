@@ -4,7 +4,7 @@
 // strength maps the pixels onto it. libimagequant's own remapping dithers less where
 // the picture is busy; full diffusion everywhere, onto a palette refined for it, comes
 // much closer to the picture as the eye blends it (bench/import_quality.py).
-#include "tools/pictures/quantise.h"
+#include "hosts/import/indexed/quantise.h"
 
 #include <libimagequant.h>
 #ifdef _OPENMP
@@ -19,8 +19,6 @@ namespace pictures {
 namespace {
 
 using Palette = std::vector<std::array<uint8_t, 3>>;
-
-uint8_t byte_of(double v) { return uint8_t(std::lround(std::clamp(v, 0.0, 1.0) * 255)); }
 
 // The nearest value a 6-bit DAC shows: k << 2 | k >> 4 for k of 0 to 63.
 uint8_t six_bit(double v) {
@@ -227,18 +225,6 @@ std::optional<Indexed> quantise_rgba(const std::vector<uint8_t>& rgba, const Qua
     // A picture of few colours still gets as many palette entries as were asked for.
     out.palette.resize(std::max(entries, out.palette.size()), {0, 0, 0});
     return out;
-}
-
-std::vector<uint8_t> rgba_of(const RgbImage& image) {
-    std::vector<uint8_t> rgba;
-    rgba.reserve(image.size() * 4);
-    for (const Rgb& c : image) {
-        rgba.push_back(byte_of(c.r));
-        rgba.push_back(byte_of(c.g));
-        rgba.push_back(byte_of(c.b));
-        rgba.push_back(255);
-    }
-    return rgba;
 }
 
 }  // namespace pictures
