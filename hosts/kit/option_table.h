@@ -32,25 +32,25 @@ using ApplyOption = std::optional<std::string> (*)(Options& options, const Given
 
 // The settings file's line for an option: `key = VALUE` (or yes|no) in [section].
 struct SettingSpec {
-    std::string_view section;      // empty: no setting stands for the option
-    std::string_view key;
-    std::string_view explanation;  // the template's comment, one line or more
-    std::string_view example;      // the template's commented-out line
+    std::string_view section = {};      // empty: no setting stands for the option
+    std::string_view key = {};
+    std::string_view explanation = {};  // the template's comment, one line or more
+    std::string_view example = {};      // the template's commented-out line
 };
 
 struct OptionSpec {
-    std::string_view name;  // without its leading dashes
-    char short_name;        // -h for --help; 0 for none
-    OptionForm form;
-    OptionGroup group;
-    std::string_view value_form;  // --help's name for the value ("N|fit")
+    std::string_view name = {};  // without its leading dashes
+    char short_name = 0;         // 'h' for -h; 0 for none
+    OptionForm form = OptionForm::flag;
+    OptionGroup group = OptionGroup::host;
+    std::string_view value_form = {};  // --help's name for the value ("N|fit")
     // --help's text, one line or more; empty for an option told with the one before it.
-    std::string_view help;
-    std::string_view help_names;  // --help's names where they are not just this option's
-    std::string_view missing;     // what a value option needs when none follows it
-    SettingSpec setting;
-    bool page;  // the page takes it too
-    ApplyOption apply;
+    std::string_view help = {};
+    std::string_view help_names = {};  // --help's names where they are not just this option's
+    std::string_view missing = {};     // what a value option needs when none follows it
+    SettingSpec setting = {};
+    bool page = false;  // the page takes it too
+    ApplyOption apply = nullptr;
 };
 
 std::span<const OptionSpec> option_table();
