@@ -54,6 +54,10 @@ public:
     bool free(pc::FarPtr block);
     std::span<uint8_t> block_bytes(pc::FarPtr block, size_t bytes);
 
+    // The program waits for the player: the current directory is read ahead (once
+    // a run), so that the first file list of a large one is ready when it opens.
+    void waiting_for_player();
+
     // Files the program created, or put in place, that did not reach the disk and
     // were not written successfully later (for the host to tell the player).
     std::vector<UnsavedFile> unsaved_files() const;
