@@ -1,6 +1,6 @@
 // gamepad_cases.mjs: a scripted gamepad (navigator.getGamepads) plugged in, driving
 // the main menu into a game's menu and back as the native host's keys do, pausing
-// with Start, and unplugged.
+// with Start, moving the pointer with the right stick, and unplugged.
 import { test } from './runner.mjs';
 import { env } from './environment.mjs';
 import { canvasPicture, newPage, settle, sleep } from './page_tools.mjs';
@@ -24,7 +24,7 @@ function scriptedPad() {
 
 const button = { a: 0, b: 1, start: 9, down: 13 };
 
-test('a gamepad drives the main menu into a game\'s menu and back as the native host\'s keys do; Start pauses', async (t) => {
+test('a gamepad drives the main menu into a game\'s menu and back as the native host\'s keys do; Start pauses, the right stick points', async (t) => {
   const page = await newPage(t.context);
   page.on('pageerror', (error) => t.fail('page error: ' + error.message));
   await page.evaluateOnNewDocument(scriptedPad);
@@ -57,6 +57,24 @@ test('a gamepad drives the main menu into a game\'s menu and back as the native 
   t.check(differences(await canvasPicture(page), paused) === 0, 'the paused game took the D-pad');
   await push('start');
   t.check(await page.evaluate(() => !document.body.classList.contains('paused')), 'Start again did not resume');
+
+  // The right stick moves the pointer a little every frame, faster the further over.
+  const track = await page.evaluate(async () => {
+    const seen = [window.TanglooInput.pointer.x];
+    window.testPad.axes[2] = 0.6;
+    for (let i = 0; i < 10; ++i) {
+      await new Promise((done) => setTimeout(done, 50));
+      seen.push(window.TanglooInput.pointer.x);
+    }
+    window.testPad.axes[2] = 0;
+    return seen;
+  });
+  const steps = track.slice(1).map((x, i) => x - track[i]);
+  t.check(steps.filter((d) => d > 0).length >= 8 && steps.every((d) => d >= 0 && d < 0.03),
+          'the pointer did not move in small steps: ' + steps.map((d) => d.toFixed(3)).join(' '));
+  const moved = track[track.length - 1] - track[0];
+  // 0.8 canvas widths a second at full deflection, 0.28 of that at 0.6: about 0.11 in 0.5 s.
+  t.check(moved > 0.05 && moved < 0.25, `the pointer moved ${moved.toFixed(3)} of the canvas in half a second`);
 
   // Unplugged, the page stops looking at gamepads.
   await page.evaluate(() => {
