@@ -15,9 +15,10 @@ import puppeteer from 'puppeteer-core';
 import { env } from './environment.mjs';
 import { nativeRunner } from './native.mjs';
 import { runCases, test } from './runner.mjs';
+// The longest cases first, so that the others fill in beside them.
+import './phone_cases.mjs';
 import './play_cases.mjs';
 import './import_cases.mjs';
-import './phone_cases.mjs';
 import './offline_cases.mjs';
 import './gamepad_cases.mjs';
 import './idle_cases.mjs';
