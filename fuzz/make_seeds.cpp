@@ -18,6 +18,7 @@
 #include "games/jigsaw/jigsaw_grid.h"
 #include "games/jigsaw/puzzle_file.h"
 #include "graphics/gif_reader.h"
+#include "hosts/kit/settings_file.h"
 #include "services/high_score_table.h"
 #include "services/hiscores_file.h"
 #include "services/random.h"
@@ -187,6 +188,28 @@ void terminal_seeds(const fs::path& out) {
     write_seed(out / "terminal_input", "FLOODS", text_bytes("\x3F" + floods));
 }
 
+// The hosts' own files: the settings file, the window's remembered place and a
+// headless script, each as written and in the shapes a damaged or hostile one has.
+void host_file_seeds(const fs::path& out) {
+    write_seed(out / "settings_file", "TEMPLATE", text_bytes(hosts::settings_template()));
+    write_seed(out / "settings_file", "CHANGED",
+               text_bytes("\xEF\xBB\xBF[window]\r\nscale = 3\r\nsize = 1280x960\nfullscreen = yes\n[sound]\nvolume = 40\n"
+                          "[machine]\ndrive = A=/tmp\nadapter = ega\n[printers]\nlpt1 = command:lpr\nlpt2-fault = paper@10x2\n"));
+    write_seed(out / "settings_file", "HOSTILE",
+               text_bytes("[window]\nscale = 99999999999999999999\nsize = 16385x65536\nsize = -1x-1\n[\n]\n[window\n= \n"
+                          "drive = A=\nlpt1 = command:\n" + std::string(5000, '[') + "\n" + std::string(1, '\0') + "\n"));
+    write_seed(out / "window_state", "WRITTEN", text_bytes("# written by tangloo\n[window]\nx=320\ny=60\nwidth=1280\nheight=960\nfullscreen=no\n"));
+    write_seed(out / "window_state", "HOSTILE",
+               text_bytes("x=-2147483648\ny=2147483647\nwidth=65536\nheight=16385\nfullscreen=yes\nwidth=0\nx=1e9\n"
+                          "height=+5\ny= 3\nfullscreen=maybe\r\n=\n" + std::string(5000, 'x') + "=1\n"));
+    write_seed(out / "headless_script", "ALL_VERBS",
+               text_bytes("# every command\nkey Enter\nkey Ctrl+Break\ntype Hello, world\nbreak\nmouse 10 5\npointer 320 100\n"
+                          "press left\nrelease\nclick 3 4 right\nwait 18\nidle\nscreen s.txt\ncells c.bin\nshot p.png\naudio a.wav\n"));
+    write_seed(out / "headless_script", "HOSTILE",
+               text_bytes("key\nkey Nope\nmouse 2147483648 1\nwait -1\nwait 99999999999\nclick 1 1 sideways\ntype " +
+                          std::string(5000, 'y') + "\r\n\tidle\n" + std::string(1, '\0') + "key a\n"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -204,6 +227,7 @@ int main(int argc, char** argv) {
     text_seeds(out, argv[3]);
     photo_seeds(out, argv[2]);
     terminal_seeds(out);
+    host_file_seeds(out);
     std::ofstream(out / "made") << "seeds\n";
     return 0;
 }

@@ -12,9 +12,12 @@ namespace hosts {
 namespace fs = std::filesystem;
 namespace {
 
-// DOS finds a name whatever its case on the host.
+// DOS finds a name whatever its case on the host. The name as given (upper case)
+// is looked at first, so a large directory is read only when it is not there.
 bool has_entry(const fs::path& directory, std::string_view name, bool want_directory) {
     std::error_code ec;
+    const auto exact = fs::status(directory / name, ec);
+    if (want_directory ? fs::is_directory(exact) : fs::is_regular_file(exact)) return true;
     for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string host_name = it->path().filename().string();
         const bool same = std::equal(host_name.begin(), host_name.end(), name.begin(), name.end(), [](char a, char b) {
@@ -43,7 +46,8 @@ std::vector<std::string> game_directory_notes(const fs::path& game, const std::v
     if (!platform::can_write_directory(game, why_not))
         notes.push_back("the game directory " + game.string() + " cannot be written (" + why_not +
                         "): high scores and saved games will not be kept; use --dir to choose another");
-    if (!has_entry(game, manual_file_name, false)) {
+    const bool lacks_manual = !has_entry(game, manual_file_name, false);
+    if (lacks_manual) {
         std::string note = game.string() + " has no " + manual_file_name + ", so the manual cannot be read or printed";
         if (const auto copy = shipped_copy(shipped, manual_file_name)) note += "; copy it there from " + copy->string();
         notes.push_back(note);
@@ -55,7 +59,7 @@ std::vector<std::string> game_directory_notes(const fs::path& game, const std::v
     }
     // A copy installed without its data (or moved away from it) should say so, not
     // simply start with an empty game directory.
-    if (shipped.empty() && (lacks_pictures || !has_entry(game, manual_file_name, false)))
+    if (shipped.empty() && (lacks_pictures || lacks_manual))
         notes.push_back(std::string("the manual and the sample pictures that come with tangloo were not found "
                                     "beside it (looked in game/ and ") +
                         installed_data_from_binary + " from the executable's directory)");

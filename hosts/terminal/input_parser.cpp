@@ -340,10 +340,10 @@ void InputParser::feed(std::string_view bytes, std::vector<TerminalInput>& out) 
 
 void InputParser::flush(std::vector<TerminalInput>& out) {
     if (string_) {
-        // A string the terminal never ended is dropped, and with it an Esc that may
+        // A string the terminal never ended is dropped, and with it a last Esc that may
         // have begun its terminator; what follows is typed again.
         string_.reset();
-        if (!pending_.empty() && pending_[0] == esc) pending_.erase(0, 1);
+        if (pending_ == "\x1B") pending_.clear();
     }
     size_t at = 0;
     while (at < pending_.size()) at += parse_one(std::string_view(pending_).substr(at), out, true);
@@ -351,29 +351,24 @@ void InputParser::flush(std::vector<TerminalInput>& out) {
 }
 
 size_t InputParser::continue_string(std::string_view s, std::vector<TerminalInput>& out) {
-    String& string = *string_;
     for (size_t i = 0; i < s.size(); ++i) {
         const auto b = uint8_t(s[i]);
         if (b == 0x07) {
             finish_string(out);
             return i + 1;
         }
-        if (b == uint8_t(esc)) {
-            // ST ends the string; any other sequence cuts it off and begins itself.
-            if (i + 1 >= s.size()) return i;  // the bytes before are taken; ESC waits
-            if (s[i + 1] == '\\') {
-                finish_string(out);
-                return i + 2;
-            }
-            string_.reset();
-            return i;
+        if (b == uint8_t(esc) && i + 1 < s.size() && s[i + 1] == '\\') {
+            finish_string(out);
+            return i + 2;
         }
-        if (b < 0x20 || b == 0x7F) {
-            // No answer holds a control character: the player typed it.
-            string_.reset();
-            return i;
+        if (b == uint8_t(esc) || b < 0x20 || b == 0x7F) {
+            // No answer holds a control character or another sequence: the player typed
+            // it while the string came in, and it counts. The string goes on, so that
+            // nothing more of it is ever typed (another string sequence begins anew).
+            const size_t used = parse_one(s.substr(i), out, false);
+            return used == 0 ? i : i + used;  // an unfinished key waits for its rest
         }
-        if (string.body.size() < longest_string) string.body += char(b);
+        if (string_->body.size() < longest_string) string_->body += char(b);
     }
     return s.size();
 }

@@ -70,7 +70,8 @@ public:
     // an unfinished sequence) waits for more bytes or for flush().
     void feed(std::string_view bytes, std::vector<TerminalInput>& out);
     // No more bytes came in time: what is waiting is taken as typed (a lone Esc is Esc),
-    // and a string the terminal never ended is dropped.
+    // and a string the terminal never ended is dropped. Until then, control keys and
+    // key sequences that come inside a string count as typed, and the rest is its body.
     void flush(std::vector<TerminalInput>& out);
     bool waiting() const { return !pending_.empty() || string_.has_value(); }
     // What the decoder keeps between reads, in bytes.

@@ -140,6 +140,7 @@ struct Dos::State {
     UnsavedFiles unsaved;
     std::array<uint8_t, default_transfer_area_bytes> own_transfer_area{};
     uint8_t* transfer_area = own_transfer_area.data();
+    bool read_ahead = false;
     uint32_t next_temporary = 0;
     std::map<std::string, Temporary> temporaries;  // by DOS name, while they are there
 
@@ -354,6 +355,8 @@ std::optional<pc::dos::TemporaryFile> Dos::create_replacement(std::string_view t
     return std::nullopt;
 }
 
+void Dos::host_files_changed() { state_->listings.forget(); }
+
 uint16_t Dos::read(pc::dos::Handle handle, std::span<uint8_t> buffer) { return state_->files.read(handle, buffer); }
 
 uint16_t Dos::write(pc::dos::Handle handle, std::span<const uint8_t> data) {
@@ -508,6 +511,16 @@ bool Dos::free(pc::FarPtr block) { return block.offset == 0 && state_->blocks.fr
 std::span<uint8_t> Dos::block_bytes(pc::FarPtr block, size_t bytes) {
     if (bytes == 0 || !state_->blocks.holds(block.linear(), bytes)) return {};
     return state_->memory.ram(block.linear(), bytes);
+}
+
+void Dos::waiting_for_player() {
+    State& s = *state_;
+    if (s.read_ahead) return;
+    s.read_ahead = true;
+    const uint8_t drive = s.drives.current();
+    if (s.drives.status(drive) != DriveStatus::ready) return;
+    const Place place{drive, *s.drives.root(drive), s.drives.directory(drive)};
+    s.listings.read_ahead(place.root, place.host_path());
 }
 
 std::vector<UnsavedFile> Dos::unsaved_files() const { return state_->unsaved.list(); }

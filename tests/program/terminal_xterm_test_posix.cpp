@@ -102,8 +102,8 @@ TEST(TerminalXterm, PlainXtermShowsTheMenuInTheTextColours) {
     test_support::wait_for(terminal);
     ASSERT_GT(picture.width, 0) << "no picture of the terminal";
     EXPECT_EQ(shown.colours, wanted.colours) << "the text colours of the menu, each distinct";
-    // The 256-colour palette's nearest lie within 10 of each text colour; xterm's own
-    // first 16 are 35 to 70 away from them.
+    // The 256-colour palette's nearest lie within 10 of each text colour; most of
+    // xterm's own first 16 lie 35 to 120 away from the text colours they stand for.
     EXPECT_LE(shown.worst_off, 16) << "a colour far from every text colour";
 }
 

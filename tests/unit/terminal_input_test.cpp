@@ -108,8 +108,9 @@ TEST(TerminalInput, MouseReportsOutOfRangeAreDropped) {
     EXPECT_EQ(std::get<terminal::MouseReport>(out[0]).x, 65535);
 }
 
-// A string sequence that never ends: read as it comes and dropped, and the keys after
-// it still arrive, whether they cut it off themselves or come after a pause.
+// A string sequence that never ends: read as it comes and dropped, and keys typed
+// meanwhile still arrive: control keys and key sequences inside it, any key after a
+// pause. Nothing of the string itself is ever typed.
 TEST(TerminalInput, EndlessStringsKeepNoBytesAndLoseNoKeys) {
     const std::string flood(1 << 16, 'x');
     for (const char* start : {"\x1B_G", "\x1BP", "\x1B]"}) {
@@ -119,7 +120,7 @@ TEST(TerminalInput, EndlessStringsKeepNoBytesAndLoseNoKeys) {
             parser.feed(start, out);
             for (int i = 0; i < 16; ++i) parser.feed(flood, out);
             EXPECT_TRUE(out.empty());
-            parser.feed(after, out);
+            parser.feed(std::string(after) + flood, out);  // the string goes on: no more keys
             ASSERT_EQ(out.size(), 1u) << start << testing::PrintToString(std::string(after));
         }
         InputParser parser;
