@@ -1,6 +1,8 @@
 // event_loop.cpp: the window thread's events, deadlines and picture.
 #include "hosts/window/event_loop.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <iostream>
 
 #include "hosts/window/wake_events.h"
@@ -16,7 +18,21 @@ constexpr auto first_picture_wait = std::chrono::milliseconds(100);
 EventLoop::EventLoop(WindowView& view, WindowHost& host, hosts::AudioOutput& audio, Uint32 wake_event, bool mouse,
                      PhotoDrops& drops)
     : view_(view), host_(host), audio_(audio), wake_event_(wake_event), mouse_(mouse), drops_(drops), keyboard_(host),
-      captures_(host), refresh_period_(std::chrono::duration_cast<Clock::duration>(view.refresh_period())),
+      captures_(host),
+      gamepads_(
+          Gamepads::Actions{
+              [this](const machine::KeyStroke& stroke) { host_.push_input(stroke); },
+              [this](uint8_t bit, bool down) {
+                  pad_buttons_ = down ? uint8_t(pad_buttons_ | bit) : uint8_t(pad_buttons_ & ~bit);
+                  push_buttons();
+              },
+              [this](const machine::PointerAt& at) { host_.push_input(at); },
+              [this] { perform(Hotkey::pause); },
+              [this] { return host_.paused(); },
+              [this] { return host_.showing_text(); },
+          },
+          std::chrono::duration_cast<Clock::duration>(view.refresh_period())),
+      refresh_period_(std::chrono::duration_cast<Clock::duration>(view.refresh_period())),
       show_by_(Clock::now() + first_picture_wait) {}
 
 void EventLoop::run(const std::atomic<bool>& program_done) {
@@ -53,11 +69,13 @@ std::optional<EventLoop::Clock::time_point> EventLoop::next_deadline() const {
     if (update_waiting_) consider(next_show_);
     consider(pointer_held_until_);
     consider(close_.next());
+    consider(gamepads_.next_deadline());
     return earliest;
 }
 
 void EventLoop::on_deadlines(Clock::time_point now) {
     keyboard_.on_deadlines(now);
+    gamepads_.on_deadlines(now);
     if (update_waiting_ && now >= next_show_) show_update();
     if (show_by_ && now >= *show_by_) show_window();
     if (pointer_held_until_ && now >= *pointer_held_until_) {
@@ -86,6 +104,7 @@ void EventLoop::handle(const SDL_Event& event) {
         }
         return;
     }
+    if (gamepads_.handle(event)) return;
     switch (event.type) {
         case SDL_QUIT:
             if (!close_.asked()) {
@@ -112,7 +131,7 @@ void EventLoop::handle(const SDL_Event& event) {
             if (bit == 0 || host_.paused()) break;
             pointer_moved(event.button.x, event.button.y);
             buttons_ = event.type == SDL_MOUSEBUTTONDOWN ? uint8_t(buttons_ | bit) : uint8_t(buttons_ & ~bit);
-            host_.push_input(machine::Buttons{buttons_});
+            push_buttons();
             break;
         }
         case SDL_DROPFILE:
@@ -130,7 +149,8 @@ void EventLoop::handle(const SDL_Event& event) {
                 cursor_shown_ = true;
             } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 keyboard_.focus_lost();
-                if (buttons_ != 0) host_.push_input(machine::Buttons{buttons_ = 0});
+                buttons_ = 0;
+                push_buttons();
                 away(true);
             } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                 away(false);
@@ -208,6 +228,15 @@ void EventLoop::pointer_moved(int x, int y) {
         }
     }
     host_.push_input(at);
+    gamepads_.pointer_seen(at);
+}
+
+// The mouse's buttons and a gamepad's together, as one mouse.
+void EventLoop::push_buttons() {
+    const uint8_t now = buttons_ | pad_buttons_;
+    if (now == sent_buttons_) return;
+    sent_buttons_ = now;
+    host_.push_input(machine::Buttons{now});
 }
 
 void EventLoop::take_window_away() {
@@ -235,7 +264,10 @@ void EventLoop::show_update() {
     if (update_.pointer_changed) pointer_held_until_ = update_.pointer_held_until;
     view_.update(frame_, update_.rows, update_.pointer_changed ? &update_.pointer : nullptr);
     if (show_by_) show_window();
-    if (!audio_probed_) look_for_sound_card();
+    if (!audio_probed_) {
+        look_for_sound_card();
+        gamepads_.start();  // after the first picture too
+    }
 }
 
 // The window is mapped with its first picture in it.

@@ -12,6 +12,7 @@
 #include "hosts/kit/audio_output.h"
 #include "hosts/kit/close_deadlines.h"
 #include "hosts/window/captures.h"
+#include "hosts/window/gamepad.h"
 #include "hosts/window/keyboard_input.h"
 #include "hosts/window/photo_drops.h"
 #include "hosts/window/window_host.h"
@@ -40,6 +41,7 @@ private:
     void perform(Hotkey hotkey);
     void away(bool away);
     void pointer_moved(int x, int y);
+    void push_buttons();
     void frame_ready();
     void show_update();
     void show_window();
@@ -56,10 +58,13 @@ private:
     PhotoDrops& drops_;
     KeyboardInput keyboard_;
     Captures captures_;
+    Gamepads gamepads_;
     bool ended_ = false;
     bool window_gone_ = false;
 
-    uint8_t buttons_ = 0;
+    uint8_t buttons_ = 0;      // the mouse's
+    uint8_t pad_buttons_ = 0;  // a gamepad's
+    uint8_t sent_buttons_ = 0;
     bool cursor_shown_ = true;
 
     // The window's copy of the picture, brought up to date at most once a refresh:

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "machine/display/palette.h"
+#include "machine/display/render_modes.h"
 
 namespace window {
 
@@ -12,6 +13,7 @@ WindowHost::WindowHost(std::function<void()> wake_window, Speaker speaker, std::
 
 void WindowHost::present(const machine::DisplaySnapshot& display) {
     if (!display.video) return;
+    showing_text_ = machine::display::is_text_mode(*display.video);
     const std::vector<machine::RowRange>& rows = keeper_.update(*display.video);
     const machine::Frame& frame = keeper_.frame();
     const auto now_real = Clock::now();

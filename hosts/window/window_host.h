@@ -4,6 +4,7 @@
 // drive it without a display.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -48,6 +49,9 @@ public:
     // Waits until the program has a picture to take or `until` passes; whether it has.
     // The first picture goes straight to the window this way, not through its events.
     bool wait_for_update(Clock::time_point until);
+    // Whether the display shows a text mode (menus, text play) rather than graphics
+    // (the Jigsaw): a gamepad steers by keys in the one and by the pointer in the other.
+    bool showing_text() const { return showing_text_.load(); }
 
     // The colour a monochrome monitor glows in (white 0xFFFFFF, amber, green); set
     // before the program starts.
@@ -61,6 +65,7 @@ public:
 
 private:
     std::function<void()> wake_window_;
+    std::atomic<bool> showing_text_{true};
     uint32_t phosphor_ = 0xFFFFFF;
 
     std::mutex record_mutex_;  // the recording, shared by the program and window threads

@@ -355,6 +355,8 @@ std::optional<pc::dos::TemporaryFile> Dos::create_replacement(std::string_view t
     return std::nullopt;
 }
 
+void Dos::host_files_changed() { state_->listings.forget(); }
+
 uint16_t Dos::read(pc::dos::Handle handle, std::span<uint8_t> buffer) { return state_->files.read(handle, buffer); }
 
 uint16_t Dos::write(pc::dos::Handle handle, std::span<const uint8_t> data) {

@@ -25,55 +25,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using test_support::Grabbed;
+using test_support::grab_until_shown;
+using test_support::has_picture_tools;
 using test_support::Picture;
-using test_support::read_picture;
-
-// The pixels of `window` that differ from `shot` enlarged `k` times in its middle; -1
-// when it does not fit there.
-long differences(const Picture& window, const Picture& shot, int k) {
-    const int left = (window.width - shot.width * k) / 2, top = (window.height - shot.height * k) / 2;
-    if (left < 0 || top < 0) return -1;
-    long count = 0;
-    for (int y = 0; y < shot.height * k; ++y)
-        for (int x = 0; x < shot.width * k; ++x)
-            for (int c = 0; c < 3; ++c)
-                if (window.rgb[(size_t(y + top) * size_t(window.width) + size_t(x + left)) * 3 + size_t(c)] !=
-                    shot.rgb[(size_t(y / k) * size_t(shot.width) + size_t(x / k)) * 3 + size_t(c)]) {
-                    ++count;
-                    break;
-                }
-    return count;
-}
-
-// The window named Tangloo on `display`, grabbed until it is `width` x `height` and
-// shows `shot` enlarged twice in its middle (up to 30 s); what it showed last.
-struct Grabbed {
-    Picture window;
-    long differing = -1;
-};
-Grabbed grab_until_shown(const std::string& display, const fs::path& scratch, const Picture& shot, int width, int height) {
-    const std::string grab = "xwd -silent -name Tangloo -display " + display + " 2>/dev/null | convert xwd:- ppm:-";
-    Grabbed last;
-    for (auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-         std::chrono::steady_clock::now() < give_up;) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        last.window = read_picture(grab, scratch);
-        last.differing = differences(last.window, shot, 2);
-        if (last.differing == 0 && last.window.width == width && last.window.height == height) break;
-    }
-    return last;
-}
 
 // The main menu as the headless host pictures it; no mouse, so no pointer on it.
 Picture headless_menu(const fs::path& scratch) {
-    test_support::ProgramRun headless("window_pixels");
-    if (headless.run("wait 60\nidle\nshot menu.png\n", {"--no-mouse"}) != 0) return {};
-    return read_picture("pngtopnm '" + (headless.root() / "menu.png").string() + "'", scratch);
-}
-
-bool has_picture_tools() {
-    return test_support::on_path("Xvfb") && test_support::on_path("xwd") && test_support::on_path("convert") &&
-           test_support::on_path("pngtopnm");
+    return test_support::headless_shots(scratch, "wait 60\nidle\nshot menu.png\n", {"menu.png"})[0];
 }
 
 TEST(WindowPixels, SquarePixelsAtTwiceAreTheHeadlessShotEnlargedExactly) {

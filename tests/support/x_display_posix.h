@@ -38,6 +38,27 @@ struct Picture {
 // reads (run in `scratch`).
 Picture read_picture(const std::string& converter, const std::filesystem::path& scratch);
 
+// The pixels of `window` that differ from `shot` enlarged `k` times in its middle; -1
+// when it does not fit there.
+long differences(const Picture& window, const Picture& shot, int k);
+
+// The window named Tangloo on `display`, grabbed until it is `width` x `height` and
+// shows `shot` enlarged twice in its middle (up to 30 s); what it showed last.
+struct Grabbed {
+    Picture window;
+    long differing = -1;
+};
+Grabbed grab_until_shown(const std::string& display, const std::filesystem::path& scratch, const Picture& shot, int width,
+                         int height);
+
+// The pictures `files` a headless run of `script` (without a mouse, so no pointer on
+// it) shot; empty ones when the run failed.
+std::vector<Picture> headless_shots(const std::filesystem::path& scratch, const std::string& script,
+                                    const std::vector<std::string>& files);
+
+// Xvfb, xwd, ImageMagick and netpbm, as grab_until_shown needs them.
+bool has_picture_tools();
+
 // What one run of xdotool said, and whether it succeeded.
 struct XdotoolAnswer {
     bool ok = false;
