@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "machine/temporary_names.h"
 #include "tests/unit/dos_fixture.h"
 
 namespace dos_test {
@@ -53,6 +54,9 @@ TEST_F(DosTest, CreateMakesANewFileAndNeverWritesThroughASecondName) {
 TEST_F(DosTest, ReplacementsAreHiddenUntilTheyTakeTheTargetsPlace) {
     write_file(c() / "SUB" / "00000000", "player's");
     write_file(c() / "SUB" / "SAVED.DAT", "old");
+    // What a killed run left: hidden, and gone once DOS reads the directory.
+    const std::string stale = machine::temporary_names::make(2'147'483'000, "save", 3);
+    write_file(c() / "SUB" / stale, "half");
     const auto first = dos().create_replacement("C:\\SUB\\SAVED.DAT");
     ASSERT_TRUE(first.has_value());
     EXPECT_EQ(first->path, "C:\\SUB\\00000000");
@@ -67,7 +71,7 @@ TEST_F(DosTest, ReplacementsAreHiddenUntilTheyTakeTheTargetsPlace) {
     size_t hidden = 0;
     for (const auto& entry : fs::directory_iterator(c() / "SUB"))
         hidden += entry.path().filename().string().starts_with(".tangloo-");
-    EXPECT_EQ(hidden, 1u);
+    EXPECT_EQ(hidden, 1u) << "the stale one went, the one being written stays";
 
     EXPECT_TRUE(dos().replace(first->path, "C:\\SUB\\SAVED.DAT"));
     EXPECT_EQ(read_dos("SUB\\SAVED.DAT"), "new");
