@@ -87,15 +87,29 @@ TEST_F(DosTest, ReplacementsAreHiddenUntilTheyTakeTheTargetsPlace) {
     EXPECT_FALSE(dos().create_replacement("Q:X.DAT").has_value());
 }
 
-// A run that ends in the middle of a save takes its unfinished temporary with it.
-TEST_F(DosTest, AReplacementStillOpenWhenDosEndsIsRemoved) {
-    {
-        machine::Dos own(config_, memory_, [] {});
-        const auto temporary = own.create_replacement("HISCORES");
-        ASSERT_TRUE(temporary.has_value());
-        own.write(temporary->handle, bytes_of("half"));
+// A run that ends in the middle of a save names the file it did not save, and
+// takes its unfinished temporary with it.
+TEST_F(DosTest, ASaveCutShortNamesItsTargetAndLeavesNothing) {
+    for (const bool closed : {false, true}) {
+        {
+            machine::Dos own(config_, memory_, [] {});
+            const auto temporary = own.create_replacement("HISCORES");
+            ASSERT_TRUE(temporary.has_value());
+            own.write(temporary->handle, bytes_of("half"));
+            if (closed) own.close(temporary->handle);
+            const auto unsaved = own.unsaved_files();
+            ASSERT_EQ(unsaved.size(), 1u) << closed;
+            EXPECT_EQ(unsaved[0].dos_name, "C:\\HISCORES");
+            EXPECT_EQ(unsaved[0].reason, closed ? "the program ended before its new contents took its place"
+                                                : "the program ended before it closed the file");
+            if (closed) {
+                EXPECT_TRUE(own.replace(temporary->path, "HISCORES"));
+                EXPECT_TRUE(own.unsaved_files().empty());
+                fs::remove(c() / "HISCORES");
+            }
+        }
+        EXPECT_TRUE(fs::is_empty(c())) << closed;
     }
-    EXPECT_TRUE(fs::is_empty(c()));
 }
 
 // Another process swaps a link to the outside in for a file and for a directory, as
