@@ -566,8 +566,11 @@
     if (!registration || !registration.waiting) return false;
     const answer = await new Promise((done) => {
       workers.addEventListener('message', (event) => done(event.data), { once: true });
+      workers.startMessages();  // as soon as it comes, not held until the page has loaded
       registration.waiting.postMessage('take-over?');
-      setTimeout(() => done('no answer'), 2000);
+      // A worker that does not answer (broken, or a busy machine's slow start) leaves
+      // this page on the build it has.
+      setTimeout(() => done('no answer'), 10000);
     });
     if (answer !== 'taking-over') return false;
     say('Loading the new version of Tangloo…');
