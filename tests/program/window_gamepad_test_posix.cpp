@@ -78,6 +78,9 @@ void push_left_stick(SDL_Joystick* pad, Sint16 value) {
 }
 
 TEST(Gamepad, AControllerPluggedInPlaysThroughTheMenus) {
+#if !SDL_VERSION_ATLEAST(2, 24, 0)
+    GTEST_SKIP() << "SDL's virtual controllers came with SDL 2.24";
+#else
     const auto xdotool = test_support::on_path("xdotool");
     if (!test_support::has_picture_tools() || !xdotool)
         GTEST_SKIP() << "needs Xvfb, xdotool, xwd, ImageMagick and netpbm (scripts/install-deps.sh --tests)";
@@ -170,6 +173,7 @@ TEST(Gamepad, AControllerPluggedInPlaysThroughTheMenus) {
     unsetenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS");
     ASSERT_TRUE(status) << why_not;
     EXPECT_EQ(*status, 0);
+#endif
 }
 
 #endif
