@@ -53,6 +53,7 @@ TEST(Gamepad, TheStickMovesThePointerByItsTilt) {
     EXPECT_LT(at.x_fraction, 32768 + 200);
 }
 
+#if SDL_VERSION_ATLEAST(2, 24, 0)
 // Sets a control of the virtual controller and waits until the window has read it
 // (the state the window read is the joystick's own), up to 10 s.
 void set_and_wait(const std::function<void()>& set, const std::function<bool()>& read) {
@@ -76,6 +77,8 @@ void push_left_stick(SDL_Joystick* pad, Sint16 value) {
             [&] { SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, to); },
             [&] { return SDL_JoystickGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY) == to; });
 }
+
+#endif
 
 TEST(Gamepad, AControllerPluggedInPlaysThroughTheMenus) {
 #if !SDL_VERSION_ATLEAST(2, 24, 0)
