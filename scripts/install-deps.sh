@@ -46,8 +46,8 @@ if wants --web || wants --web-tests; then
   # The browser build: Debian's emscripten, whose JavaScript optimiser needs acorn;
   # Node also serves the page.
   packages+=(emscripten node-acorn nodejs)
-  # The browser tests drive Debian's Chromium through puppeteer-core from npm.
-  wants --web-tests && packages+=(chromium)
+  # The browser tests drive Debian's Chromium and Firefox through puppeteer-core from npm.
+  wants --web-tests && packages+=(chromium firefox-esr)
   command -v npm >/dev/null || packages+=(npm)
 fi
 

@@ -20,8 +20,8 @@ machine::MachineTime behind(machine::MachineTime now) { return now > latency ? n
 
 }  // namespace
 
-AudioOutput::AudioOutput(std::function<machine::MachineTime()> clock, std::function<void(Need)> ask_window)
-    : clock_(std::move(clock)), ask_window_(std::move(ask_window)) {}
+AudioOutput::AudioOutput(std::function<machine::MachineTime()> clock, std::function<void(Need)> ask_host)
+    : clock_(std::move(clock)), ask_host_(std::move(ask_host)) {}
 
 AudioOutput::~AudioOutput() {
     if (device_ != 0) SDL_CloseAudioDevice(device_);
@@ -94,7 +94,7 @@ void AudioOutput::speaker_changed(machine::MachineTime when, bool sounding, uint
         quiet_samples_ = 0;
         if (!active_ && !requested_) ask = requested_ = true;
     }
-    if (ask && ask_window_) ask_window_(Need::start);
+    if (ask && ask_host_) ask_host_(Need::start);
 }
 
 void AudioOutput::callback(void* self, Uint8* stream, int length_bytes) {
@@ -122,7 +122,7 @@ void AudioOutput::fill(int16_t* out, size_t count) {
         quiet_samples_ = wave_->quiet() ? quiet_samples_ + count : 0;
         if (quiet_samples_ >= quiet_seconds_before_stop * rate && !quiet_reported_) report = quiet_reported_ = true;
     }
-    if (report && ask_window_) ask_window_(Need::stop);
+    if (report && ask_host_) ask_host_(Need::stop);
 }
 
 }  // namespace hosts

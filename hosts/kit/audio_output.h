@@ -18,14 +18,15 @@ namespace hosts {
 class AudioOutput {
 public:
     enum class Need { start, stop };
-    // `clock` gives the machine's present time (any thread). `ask_window` asks the
-    // window thread to call start() or stop_if_quiet(); it must not block.
-    AudioOutput(std::function<machine::MachineTime()> clock, std::function<void(Need)> ask_window);
+    // `clock` gives the machine's present time (any thread). `ask_host` asks the
+    // host's own thread (the window's, the terminal's) to call start() or
+    // stop_if_quiet(); it must not block.
+    AudioOutput(std::function<machine::MachineTime()> clock, std::function<void(Need)> ask_host);
     ~AudioOutput();
     AudioOutput(const AudioOutput&) = delete;
     AudioOutput& operator=(const AudioOutput&) = delete;
 
-    // Window thread: whether a device opens at all (false: the run is silent).
+    // Host's thread: whether a device opens at all (false: the run is silent).
     bool probe();
     void start();
     void stop_if_quiet();
@@ -48,19 +49,19 @@ private:
     bool open_device();
 
     std::function<machine::MachineTime()> clock_;
-    std::function<void(Need)> ask_window_;
+    std::function<void(Need)> ask_host_;
     std::atomic<bool> muted_{false};
     std::atomic<bool> muted_while_away_{false};
     std::atomic<bool> paused_{false};
     std::atomic<int> volume_percent_{100};
-    SDL_AudioDeviceID device_ = 0;  // window thread only
-    bool available_ = false;        // window thread only
+    SDL_AudioDeviceID device_ = 0;  // the host's thread only
+    bool available_ = false;        // the host's thread only
 
     std::mutex mutex_;  // everything below, shared with the program and audio threads
     std::optional<machine::SpeakerWave> wave_;
     bool usable_ = false;
     bool active_ = false;     // the device is open and playing
-    bool requested_ = false;  // a start is on its way to the window thread
+    bool requested_ = false;  // a start is on its way to the host's thread
     machine::MachineTime started_at_ = 0;
     uint64_t samples_since_start_ = 0;
     uint64_t quiet_samples_ = 0;

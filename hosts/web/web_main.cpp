@@ -23,6 +23,7 @@ constexpr const char* game_directory = "/tangloo";
 constexpr const char* print_file = "/print/LPT1.TXT";
 
 web::WebHost* running_host = nullptr;
+machine::Machine* running_machine = nullptr;
 
 void push(const machine::InputEvent& event) {
     if (running_host) running_host->push_input(event);
@@ -63,6 +64,16 @@ EMSCRIPTEN_KEEPALIVE void web_pointer(double x, double y) {
 
 EMSCRIPTEN_KEEPALIVE void web_buttons(int mask) { push(machine::Buttons{uint8_t(mask & 7)}); }
 
+// The page's pause (the gamepad's Start, the bar's Pause): the machine's clock stops.
+EMSCRIPTEN_KEEPALIVE void web_pause(int paused) {
+    if (running_host) running_host->set_paused(paused != 0);
+}
+
+// The page wrote into the game directory (pictures, the first visit's files).
+EMSCRIPTEN_KEEPALIVE void web_files_changed() {
+    if (running_machine) running_machine->dos().host_files_changed();
+}
+
 EMSCRIPTEN_KEEPALIVE void web_sound_ready(int rate_hz) {
     if (running_host && rate_hz > 0) running_host->sound_ready(uint32_t(rate_hz));
 }
@@ -91,7 +102,7 @@ int main(int argc, char** argv) {
     web::WebHost host;
     running_host = &host;
     hosts::Session session(options, shell::program_main);
-    session.run(host);
+    session.run(host, [](machine::Machine& pc) { running_machine = &pc; }, [](machine::Machine&) { running_machine = nullptr; });
     running_host = nullptr;
     // The player's loss in the DOS names the player knows (no streams: they would
     // weigh a quarter of the page).

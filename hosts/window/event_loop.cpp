@@ -1,6 +1,8 @@
 // event_loop.cpp: the window thread's events, deadlines and picture.
 #include "hosts/window/event_loop.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <iostream>
 
 #include "hosts/window/wake_events.h"

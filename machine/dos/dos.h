@@ -54,6 +54,11 @@ public:
     bool free(pc::FarPtr block);
     std::span<uint8_t> block_bytes(pc::FarPtr block, size_t bytes);
 
+    // The host put files on a drive behind the program's back (the page's pictures):
+    // no directory listing kept may be trusted, whatever the directory's time stamp
+    // says (some hosts stamp in whole seconds).
+    void host_files_changed();
+
     // The program waits for the player: the current directory is read ahead (once
     // a run), so that the first file list of a large one is ready when it opens.
     void waiting_for_player();

@@ -1,5 +1,6 @@
 // host_kit_test.cpp: what every host shares: a session's exit status, the real-time
-// core's input queue and way out, and the deadlines after a close.
+// core's input queue (its clock, stop and way out are tested through WindowHost), and
+// the deadlines after a close.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -13,8 +14,6 @@
 #include "tests/support/test_machine.h"
 
 namespace {
-
-using machine::pit_hz;
 
 // A host that stops the program at its first wait, as the end of a script does.
 class StoppingHost : public test_support::QuietHost {
@@ -89,20 +88,6 @@ TEST(RealTimeHost, APointerPositionNotYetCollectedIsReplacedAndEverythingElseKee
     EXPECT_EQ(std::get<machine::PointerAt>(events[0]).x_fraction, 2);
     EXPECT_EQ(std::get<machine::Buttons>(events[1]).mask, 1);
     EXPECT_EQ(std::get<machine::PointerAt>(events[2]).x_fraction, 4);
-}
-
-TEST(RealTimeHost, OnceTheProgramIsEndingTheHostHearsOfItAndWaitsPassAtOnce) {
-    int endings = 0;
-    BlindHost host(hosts::RealTimeHost::Speaker{}, [&endings] { ++endings; });
-    EXPECT_FALSE(host.ending());
-    host.program_ending();
-    EXPECT_TRUE(host.ending());
-    EXPECT_EQ(endings, 1);
-    const auto real_start = hosts::RealTimeHost::Clock::now();
-    const machine::MachineTime hour_later = host.now() + pit_hz * 3600;
-    host.sleep(machine::SleepReason::waiting_for_clock, hour_later, hour_later);
-    EXPECT_GE(host.now(), hour_later);
-    EXPECT_LT(hosts::RealTimeHost::Clock::now() - real_start, std::chrono::seconds(10));
 }
 
 TEST(CloseDeadlines, TheProgramGetsItsGraceThenAStopThenTheProcessEnds) {
