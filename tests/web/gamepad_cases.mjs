@@ -58,23 +58,36 @@ test('a gamepad drives the main menu into a game\'s menu and back as the native 
   await push('start');
   t.check(await page.evaluate(() => !document.body.classList.contains('paused')), 'Start again did not resume');
 
-  // The right stick moves the pointer a little every frame, faster the further over.
-  const track = await page.evaluate(async () => {
+  // A stick moves the pointer a little every frame, faster the further over: the
+  // right one on a text screen, the left one too over a picture.
+  const track = (axis) => page.evaluate(async (a) => {
     const seen = [window.TanglooInput.pointer.x];
-    window.testPad.axes[2] = 0.6;
+    window.testPad.axes[a] = 0.6;
     for (let i = 0; i < 10; ++i) {
       await new Promise((done) => setTimeout(done, 50));
       seen.push(window.TanglooInput.pointer.x);
     }
-    window.testPad.axes[2] = 0;
+    window.testPad.axes[a] = 0;
     return seen;
-  });
-  const steps = track.slice(1).map((x, i) => x - track[i]);
-  t.check(steps.filter((d) => d > 0).length >= 8 && steps.every((d) => d >= 0 && d < 0.03),
-          'the pointer did not move in small steps: ' + steps.map((d) => d.toFixed(3)).join(' '));
-  const moved = track[track.length - 1] - track[0];
-  // 0.8 canvas widths a second at full deflection, 0.28 of that at 0.6: about 0.11 in 0.5 s.
-  t.check(moved > 0.05 && moved < 0.25, `the pointer moved ${moved.toFixed(3)} of the canvas in half a second`);
+  }, axis);
+  const checkSmooth = (seen, label) => {
+    const steps = seen.slice(1).map((x, i) => x - seen[i]);
+    t.check(steps.filter((d) => d > 0).length >= 8 && steps.every((d) => d >= 0 && d < 0.03),
+            `${label}: the pointer did not move in small steps: ` + steps.map((d) => d.toFixed(3)).join(' '));
+    // Across the picture in a second at full tilt, the square of the tilt beyond the
+    // dead zone at 0.6: about 0.11 of it in half a second.
+    const moved = seen[seen.length - 1] - seen[0];
+    t.check(moved > 0.05 && moved < 0.25, `${label}: the pointer moved ${moved.toFixed(3)} of the canvas in half a second`);
+  };
+  checkSmooth(await track(2), 'the right stick on a text screen');
+  const before = await page.evaluate(() => window.TanglooInput.pointer.x);
+  await page.evaluate(() => { window.testPad.axes[0] = 0.6; });
+  await sleep(300);
+  await page.evaluate(() => { window.testPad.axes[0] = 0; });
+  t.check(await page.evaluate(() => window.TanglooInput.pointer.x) === before, 'the left stick on a text screen moved the pointer');
+  await page.evaluate(() => Module.tanglooPage.textMode(false));  // as the Jigsaw's picture says it
+  checkSmooth(await track(0), 'the left stick over a picture');
+  await page.evaluate(() => Module.tanglooPage.textMode(true));
 
   // Unplugged, the page stops looking at gamepads.
   await page.evaluate(() => {

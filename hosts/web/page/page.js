@@ -22,6 +22,7 @@
 
   let running = false;
   let ended = false;
+  let showingText = true;  // the machine's screen is a text mode, not a picture
   let frameWidth = 640;
   let frameHeight = 400;
 
@@ -640,6 +641,7 @@
         if (!window.tanglooFirstFrameMs) firstFrame();
       },
       startSound,
+      textMode(text) { showingText = text; },
       ended(code, unsaved) {
         running = false;
         ended = true;
@@ -707,6 +709,7 @@
     key: sendKey, modifiers: sendModifiers, buttons: sendButtons, fit,
     pointer, pointerAt(x, y) { if (running && !paused) { pointerAt(x, y); wake(); } },
     running: () => running && !paused,
+    showingText: () => showingText,
     togglePause: () => setPaused(!paused),
     wakeSound,
   };
