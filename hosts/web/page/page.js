@@ -565,17 +565,25 @@
     if (!workers || !workers.controller) return false;
     const registration = await workers.getRegistration();
     if (!registration || !registration.waiting) return false;
+    // The new build may take over before its answer arrives: the change is heard
+    // from the moment of asking.
+    const before = workers.controller, incoming = registration.waiting;
+    let takingOver = false;
+    workers.addEventListener('controllerchange', () => { if (takingOver) location.reload(); });
     const answer = await new Promise((done) => {
       workers.addEventListener('message', (event) => done(event.data), { once: true });
       workers.startMessages();  // as soon as it comes, not held until the page has loaded
-      registration.waiting.postMessage('take-over?');
+      incoming.postMessage('take-over?');
       // A worker that does not answer (broken, or a busy machine's slow start) leaves
       // this page on the build it has.
       setTimeout(() => done('no answer'), 10000);
     });
     if (answer !== 'taking-over') return false;
     say('Loading the new version of Tangloo…');
-    workers.addEventListener('controllerchange', () => location.reload());
+    takingOver = true;
+    // Taken over already, or as soon as it is active (whichever the browser tells first).
+    if (workers.controller !== before || incoming.state === 'activated') location.reload();
+    else incoming.addEventListener('statechange', () => { if (incoming.state === 'activated') location.reload(); });
     return true;
   }
 
