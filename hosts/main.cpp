@@ -8,6 +8,7 @@
 #include "hosts/import_hand_over.h"
 #include "hosts/options.h"
 #include "hosts/platform/directory_lock.h"
+#include "hosts/platform/parent_console.h"
 #include "hosts/start_up_notes.h"
 #include "hosts/terminal/terminal_run.h"
 #include "hosts/window/window_host.h"
@@ -18,6 +19,7 @@
 #endif
 
 int main(int argc, char** argv) {
+    hosts::platform::reach_parent_console();
     // The photo import is a program of its own (see LICENSE).
     if (argc > 1 && std::string_view(argv[1]) == "import") return hosts::hand_over_import(argc, argv);
     hosts::Options options;

@@ -2,11 +2,12 @@
 #include "hosts/settings_file.h"
 
 #include <array>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string_view>
 #include <system_error>
+
+#include "hosts/platform/player_folders.h"
 
 namespace hosts {
 namespace fs = std::filesystem;
@@ -75,18 +76,12 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-std::optional<fs::path> environment_path(const char* name) {
-    const char* value = std::getenv(name);
-    if (!value || !*value || !fs::path(value).is_absolute()) return std::nullopt;
-    return fs::path(value);
-}
-
 }  // namespace
 
 std::optional<fs::path> player_settings_file() {
-    if (auto config = environment_path("XDG_CONFIG_HOME")) return *config / "tangloo" / "settings.ini";
-    if (auto home = environment_path("HOME")) return *home / ".config" / "tangloo" / "settings.ini";
-    return std::nullopt;
+    const auto folder = platform::player_folder(platform::PlayerFolder::settings);
+    if (!folder) return std::nullopt;
+    return *folder / "settings.ini";
 }
 
 SettingsRead read_settings_file(const fs::path& file) {

@@ -2,11 +2,12 @@
 #include "hosts/window_state.h"
 
 #include <charconv>
-#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <string>
 #include <system_error>
+
+#include "hosts/platform/player_folders.h"
 
 namespace hosts {
 namespace fs = std::filesystem;
@@ -14,12 +15,6 @@ namespace {
 
 // The largest window anyone has: more is a damaged file.
 constexpr int largest_coordinate = 1 << 16;
-
-std::optional<fs::path> absolute_from_environment(const char* name) {
-    const char* value = std::getenv(name);
-    if (!value || !*value || !fs::path(value).is_absolute()) return std::nullopt;
-    return fs::path(value);
-}
 
 std::optional<int> number(const std::map<std::string, std::string>& values, const std::string& key) {
     const auto it = values.find(key);
@@ -34,9 +29,9 @@ std::optional<int> number(const std::map<std::string, std::string>& values, cons
 }  // namespace
 
 std::optional<fs::path> window_state_file() {
-    if (auto state = absolute_from_environment("XDG_STATE_HOME")) return *state / "tangloo" / "window.ini";
-    if (auto home = absolute_from_environment("HOME")) return *home / ".local" / "state" / "tangloo" / "window.ini";
-    return std::nullopt;
+    const auto folder = platform::player_folder(platform::PlayerFolder::state);
+    if (!folder) return std::nullopt;
+    return *folder / "window.ini";
 }
 
 std::optional<WindowPlacement> read_window_state(const fs::path& file) {

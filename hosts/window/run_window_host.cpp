@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "hosts/capture_files.h"
+#include "hosts/platform/player_folders.h"
 #include "hosts/headless/image_files.h"
 #include "hosts/window/audio_output.h"
 #include "hosts/window/compose_cache.h"
@@ -51,7 +52,11 @@ std::optional<std::filesystem::path> ready_directory(hosts::CaptureKind kind, co
     if (directory) std::filesystem::create_directories(*directory, ec);
     if (directory && !ec) return directory;
     std::cerr << "tangloo: no " << what << ": "
-              << (directory ? "cannot make " + directory->string() : std::string("no home directory")) << "\n";
+              << (directory ? "cannot make " + directory->string()
+                            : hosts::platform::player_folder_missing(
+                                  kind == hosts::CaptureKind::screenshot ? hosts::platform::PlayerFolder::screenshots
+                                                                         : hosts::platform::PlayerFolder::recordings))
+              << "\n";
     return std::nullopt;
 }
 

@@ -22,7 +22,7 @@ const Bytes old_file(old_text.begin(), old_text.end());
 
 std::set<std::string> files_in(const fs::path& directory) {
     std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(directory)) names.insert(entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(directory)) names.insert(entry.path().filename().string());
     return names;
 }
 

@@ -1,6 +1,8 @@
 // dos_links_test.cpp: what DOS writes never goes through a link or a second name of
 // a file, even with links swapped in while it works; temporary files for saves.
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <atomic>
 #include <chrono>
@@ -42,9 +44,11 @@ TEST_F(DosTest, CreateMakesANewFileAndNeverWritesThroughASecondName) {
     EXPECT_EQ(read_host(c() / "REAL.TXT"), "real");
     EXPECT_TRUE(fs::is_symlink(c() / "ALIAS.TXT"));
 
+#ifndef _WIN32  // Windows file systems have no named pipes
     // A pipe never opens (it would wait for a writer for ever).
     ASSERT_EQ(::mkfifo((c() / "PIPE").c_str(), 0600), 0);
     EXPECT_EQ(read_dos("PIPE"), "<absent>");
+#endif
 }
 
 TEST_F(DosTest, TemporaryFilesHaveNamesNothingElseHas) {

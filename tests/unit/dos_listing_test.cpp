@@ -1,6 +1,8 @@
 // dos_listing_test.cpp: large directories keep their entries and order; a kept
 // listing never hides what changed on the host or through DOS itself.
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -34,7 +36,9 @@ TEST_F(DosTest, ALargeDirectoryListsEveryEntryInOrderWithItsAttributes) {
     expected.push_back({"SUB", 0x10});
     fs::permissions(c() / "F1234.TXT", fs::perms::owner_read);
     std::find(expected.begin(), expected.end(), Found{"F1234.TXT", 0x20})->attributes = 0x21;
+#ifndef _WIN32  // Windows file systems have no named pipes
     ASSERT_EQ(::mkfifo((c() / "PIPE").c_str(), 0600), 0);
+#endif
     fs::create_symlink(base_, c() / "OUT");
     fs::create_symlink(c() / "F0007.TXT", c() / "IN.TXT");
     expected.push_back({"IN.TXT", 0x20});

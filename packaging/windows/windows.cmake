@@ -1,0 +1,51 @@
+# windows.cmake: what a Windows build adds: the game as a GUI program with its icon and
+# version information in both executables, the libraries' licences, and a ZIP and a
+# 64-bit NSIS installer (cpack; scripts/windows.sh makes both).
+
+# tangloo.exe opens no console window of its own (main attaches to the one it was
+# started from, if any); tangloo-import stays a console program.
+set_target_properties(tangloo PROPERTIES WIN32_EXECUTABLE ON)
+
+# Each executable's resources: the icon make_icons draws and the version.
+function(tangloo_windows_resources target description licence)
+  set(TANGLOO_RESOURCE_NAME ${target})
+  set(TANGLOO_RESOURCE_DESCRIPTION "${description}")
+  set(TANGLOO_RESOURCE_LICENCE "${licence}")
+  set(TANGLOO_WINDOWS_ICON ${CMAKE_BINARY_DIR}/tangloo.ico)
+  set(rc ${CMAKE_BINARY_DIR}/packaging/${target}.rc)
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/tangloo.rc.in ${rc} @ONLY)
+  set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS ${TANGLOO_WINDOWS_ICON})
+  target_sources(${target} PRIVATE ${rc})
+  add_dependencies(${target} icons)
+endfunction()
+tangloo_windows_resources(tangloo "Tangloo: six DOS-era puzzle games" "GNU GPL version 2")
+if(TARGET tangloo-import)
+  tangloo_windows_resources(tangloo-import "Tangloo's photo import" "GNU GPL version 3 or later")
+endif()
+
+# The libraries linked in keep their licences beside ours.
+foreach(library SDL2 SDL2_image)
+  set(notice ${TANGLOO_WINDOWS_PREFIX}/share/licenses/${library}/LICENSE.txt)
+  if(EXISTS ${notice})
+    install(FILES ${notice} DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME LICENSE-${library}.txt)
+  endif()
+endforeach()
+
+set(CPACK_GENERATOR ZIP NSIS)
+set(CPACK_PACKAGE_FILE_NAME Tangloo-${PROJECT_VERSION}-win64)
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Tangloo)
+set(CPACK_PACKAGE_EXECUTABLES tangloo Tangloo)  # the Start menu's entry
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_NSIS_PACKAGE_NAME "Tangloo ${PROJECT_VERSION}")
+set(CPACK_NSIS_DISPLAY_NAME Tangloo)
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+set(CPACK_NSIS_MUI_ICON ${CMAKE_BINARY_DIR}/tangloo.ico)
+set(CPACK_NSIS_MUI_UNIICON ${CMAKE_BINARY_DIR}/tangloo.ico)
+set(CPACK_NSIS_INSTALLED_ICON_NAME tangloo.exe)
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+set(CPACK_NSIS_MUI_FINISHPAGE_RUN tangloo.exe)
+# The manual beside the game in the Start menu, read in Notepad.
+set(CPACK_NSIS_CREATE_ICONS_EXTRA
+    "CreateShortCut '$SMPROGRAMS\\\\$STARTMENU_FOLDER\\\\Tangloo manual.lnk' '$WINDIR\\\\notepad.exe' '$INSTDIR\\\\game\\\\GAMEDOCS.DOC'")
+set(CPACK_NSIS_DELETE_ICONS_EXTRA "Delete '$SMPROGRAMS\\\\$START_MENU\\\\Tangloo manual.lnk'")
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/cpack_per_generator.cmake)
