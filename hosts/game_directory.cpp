@@ -2,6 +2,7 @@
 // the manual and the sample pictures, so that high scores persist between runs.
 #include "hosts/game_directory.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "hosts/platform/executable_path.h"
@@ -51,7 +52,10 @@ std::vector<fs::path> shipped_game_directories(const fs::path& executable) {
     const fs::path beside = executable.parent_path();
     for (const fs::path& candidate : {beside / "game", beside / installed_data_from_binary}) {
         std::error_code ec;
-        if (fs::is_directory(candidate, ec)) found.push_back(candidate.lexically_normal());
+        const fs::path normal = candidate.lexically_normal();
+        // An install may keep its files in "game" too (as on Windows): listed once.
+        if (fs::is_directory(candidate, ec) && std::find(found.begin(), found.end(), normal) == found.end())
+            found.push_back(normal);
     }
     return found;
 }

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "tests/unit/dos_fixture.h"
+#include "tests/support/host_links.h"
 
 namespace dos_test {
 namespace {
@@ -25,6 +26,7 @@ bool write_dos(machine::Dos& dos, std::string_view path, std::string_view text) 
 }
 
 TEST_F(DosTest, CreateMakesANewFileAndNeverWritesThroughASecondName) {
+    if (!test_support::symbolic_links_made) GTEST_SKIP() << test_support::no_symbolic_links;
     write_file(base_ / "outside.txt", "outside");
     fs::create_hard_link(base_ / "outside.txt", c() / "HARD.TXT");
     EXPECT_EQ(read_dos("HARD.TXT"), "outside");

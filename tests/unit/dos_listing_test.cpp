@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "tests/unit/dos_fixture.h"
+#include "tests/support/host_links.h"
 
 namespace dos_test {
 namespace {
@@ -21,6 +22,7 @@ void settle(const fs::path& directory) {
 }
 
 TEST_F(DosTest, ALargeDirectoryListsEveryEntryInOrderWithItsAttributes) {
+    if (!test_support::symbolic_links_made) GTEST_SKIP() << test_support::no_symbolic_links;
     std::vector<Found> expected;
     for (int i = 4999; i >= 0; --i) {  // created backwards: the host's order is not the answer
         char name[16];
@@ -52,6 +54,9 @@ TEST_F(DosTest, ALargeDirectoryListsEveryEntryInOrderWithItsAttributes) {
 }
 
 TEST_F(DosTest, AKeptListingFollowsChangesOnTheHostAndThroughDos) {
+#ifdef _WIN32
+    GTEST_SKIP() << "GCC's standard library cannot set a directory's time on Windows";
+#endif
     write_file(c() / "OLD.TXT", "old");
     write_file(c() / "SUB" / "INNER.TXT", "inner");
     settle(c());
