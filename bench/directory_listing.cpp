@@ -1,16 +1,22 @@
-// directory_listing.cpp: how long the file selector's work on a large directory
-// takes in the machine's DOS: the two searches of one list (directories, then the
-// files of the mask, each stopping after 500 names as the list does) and the opening
-// of a file it found. Builds a directory of 50,000 files (a tenth with long names,
-// so aliases are made) in the temporary directory, or lists the one given as the
-// first argument. Prints the median and best of seven runs.
+// directory_listing.cpp: how long the machine's DOS takes on a large directory
+// against a small one: a fresh DOS opening HISCORES and looking for a name the
+// directory lacks (what a start does), the file selector's first list (the two
+// searches of one list, each stopping after 500 names as the list does, and the
+// opening of a file it found), the first list when the program waited for the
+// player a moment before (as the main menu does), and the same list again more
+// than 2 s later.
+// Builds directories of 10 and of 50,000 files (a tenth with long names, so aliases
+// are made) in the temporary directory, or measures the ones given as arguments.
+// Prints the median and best of seven runs of each.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "machine/address_space.h"
@@ -23,11 +29,12 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr int file_count = 50000;
 constexpr int runs = 7;
 constexpr int list_limit = 500;
+constexpr auto later = std::chrono::milliseconds(2100);  // past a kept listing's two seconds
+constexpr auto menu_wait = std::chrono::milliseconds(300);
 
-void fill(const fs::path& directory) {
+void fill(const fs::path& directory, int file_count) {
     fs::create_directories(directory);
     for (int i = 0; i < file_count; ++i) {
         char name[64];
@@ -35,12 +42,13 @@ void fill(const fs::path& directory) {
         else std::snprintf(name, sizeof name, "P%07d.GIF", i);
         std::ofstream(directory / name) << "GIF87a";
     }
+    std::ofstream(directory / "HISCORES") << std::string(660, ' ');
     fs::create_directories(directory / "SUB");
 }
 
 // One list as the selector reads it, then the opening of the first file.
-bool read_list_and_open(machine::Dos& dos, int& names) {
-    names = 0;
+bool read_list_and_open(machine::Dos& dos) {
+    int names = 0;
     const uint8_t* record = dos.transfer_area();
     const auto attributes = [record] { return record[pc::dos::search_attribute_offset]; };
     for (bool found = dos.find_first("*.*", pc::dos::attribute::directory); found && names < list_limit;
@@ -57,37 +65,78 @@ bool read_list_and_open(machine::Dos& dos, int& names) {
     return true;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    fs::path directory;
-    bool made = false;
-    if (argc > 1) {
-        directory = argv[1];
-    } else {
-        std::random_device random;
-        directory = fs::temp_directory_path() / ("tangloo_listing_" + std::to_string(random()));
-        fill(directory);
-        made = true;
+struct Figures {
+    std::vector<double> ms;
+    void add(Clock::time_point start) { ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count()); }
+    void print(const char* what) {
+        std::sort(ms.begin(), ms.end());
+        std::printf("  %-44s median %7.2f ms, best %7.2f ms\n", what, ms[ms.size() / 2], ms.front());
     }
+};
+
+bool measure(const fs::path& directory) {
     machine::MachineConfig config;
     config.drives[2] = directory;
     machine::VideoCard video;
     machine::AddressSpace memory(video);
-    std::vector<double> ms;
-    int names = 0;
-    bool opened = true;
+    Figures start, missing, first_list, after_menu, again;
+    bool ok = true;
     for (int run = 0; run < runs; ++run) {
-        // A fresh DOS each run: the first list of a directory, as when the selector opens.
+        {
+            machine::Dos dos(config, memory, [] {});
+            auto at = Clock::now();
+            const auto handle = dos.open_for_reading("HISCORES");
+            start.add(at);
+            if (handle) dos.close(*handle);
+            at = Clock::now();
+            ok = !dos.exists("NOSUCH.TXT") && ok;
+            missing.add(at);
+        }
+        {
+            machine::Dos dos(config, memory, [] {});
+            dos.waiting_for_player();
+            std::this_thread::sleep_for(menu_wait);
+            const auto at = Clock::now();
+            ok = read_list_and_open(dos) && ok;
+            after_menu.add(at);
+        }
+        // A fresh DOS: the first list of a directory, as when the selector first opens.
         machine::Dos dos(config, memory, [] {});
-        const auto start = Clock::now();
-        opened = read_list_and_open(dos, names) && opened;
-        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        auto at = Clock::now();
+        ok = read_list_and_open(dos) && ok;
+        first_list.add(at);
+        std::this_thread::sleep_for(later);
+        at = Clock::now();
+        ok = read_list_and_open(dos) && ok;
+        again.add(at);
     }
-    std::sort(ms.begin(), ms.end());
-    std::printf("directory of %zu entries: list of %d names and one file opened: median %.1f ms, best %.1f ms%s\n",
-                size_t(std::distance(fs::directory_iterator(directory), fs::directory_iterator())), names,
-                ms[ms.size() / 2], ms.front(), opened ? "" : " (the file did not open)");
-    if (made) fs::remove_all(directory);
-    return opened ? 0 : 1;
+    const size_t entries = size_t(std::distance(fs::directory_iterator(directory), fs::directory_iterator()));
+    std::printf("directory of %zu entries:\n", entries);
+    start.print("a fresh DOS opens HISCORES");
+    missing.print("and looks for a name the directory lacks");
+    first_list.print("first list of 500 names and a file opened");
+    after_menu.print("first list after 0.3 s waiting for the player");
+    again.print("the same list again, 2.1 s later");
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<fs::path> directories(argv + 1, argv + argc);
+    std::vector<fs::path> made;
+    if (directories.empty()) {
+        std::random_device random;
+        const fs::path base = fs::temp_directory_path() / ("tangloo_listing_" + std::to_string(random()));
+        for (const int count : {10, 50000}) {
+            made.push_back(base / std::to_string(count));
+            fill(made.back(), count);
+        }
+        directories = made;
+    }
+    bool ok = true;
+    for (const fs::path& directory : directories) ok = measure(directory) && ok;
+    if (!made.empty()) fs::remove_all(made.front().parent_path());
+    if (!ok) std::printf("a file did not open, or a missing name was found\n");
+    return ok ? 0 : 1;
 }

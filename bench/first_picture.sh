@@ -10,7 +10,8 @@
 #   BENCH_USER=NAME runs them as that user (when run as root): the X library
 #   caches its compose table only for a user who is not root; BENCH_BEFORE=TANGLOO
 #   adds another build of Tangloo (an earlier one) to each round; BENCH_ARGS are
-#   given to Tangloo (e.g. "--window-size 640x480").
+#   given to Tangloo (e.g. "--window-size 640x480"); BENCH_FILES=N puts N more
+#   files into the game directory (a tenth with long names), for a large one.
 # Needs: xvfb, dosbox (Debian packages); bench_window_probe and bench_sdl_window_floor built.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
@@ -33,6 +34,9 @@ export SDL_AUDIODRIVER=dummy  # the same for all: no sound card here
 sleep 1
 mkdir -p "$work/game" "$work/home"
 cp -r "$(dirname "$tangloo")/game/." "$work/game/"
+[ -n "${BENCH_FILES:-}" ] && (cd "$work/game" && seq 0 $((BENCH_FILES - 1)) | awk '{
+    name = $1 % 10 == 0 ? sprintf("Picture number %05d.gif", $1) : sprintf("P%07d.GIF", $1)
+    printf "GIF87a" > name; close(name) }')
 run_as=""
 if [ -n "${BENCH_USER:-}" ] && [ "$(id -u)" = 0 ]; then
     chown -R "$BENCH_USER" "$work/game" "$work/home"

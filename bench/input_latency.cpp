@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "hosts/window/machine_host.h"
+#include "hosts/window/window_host.h"
 #include "machine/machine.h"
 #include "pc/keyboard_bios.h"
 

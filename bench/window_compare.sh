@@ -2,8 +2,9 @@
 # window_compare.sh: Tangloo's window against DOSBox at its own prompt, side by side
 # in one run under one Xvfb (with GLX, so SDL finds Mesa's software OpenGL as on a
 # machine without GPU drivers). For each program: when its first window and first
-# picture appear, its resident memory, CPU idle, CPU with the pointer moving at
-# 125 Hz and 500 Hz, and key to changed pixels; for Tangloo also the CPU of screen
+# picture appear, its resident memory, CPU and wake-ups idle, with the pointer moving
+# over its own window at 125 Hz and 500 Hz and beside it (over the screen outside the
+# window) at 500 Hz, and key to changed pixels; for Tangloo also the CPU of screen
 # transitions and of the Jigsaw scramble. Every figure is taken from outside, through
 # the X server (bench_window_probe) and /proc.
 # Usage: bench/window_compare.sh [TANGLOO]   (default build/default/tangloo)
@@ -47,8 +48,9 @@ measure() {
     key2=$3
     sleep 6  # past the start-up and the title's transition
     echo "$name idle:     $("$probe" cpu "$seconds" "$pid")"
-    echo "$name 125 Hz:   $("$probe" motion 125 "$seconds" "$pid")"
-    echo "$name 500 Hz:   $("$probe" motion 500 "$seconds" "$pid")"
+    echo "$name 125 Hz:   $("$probe" motion 125 "$seconds" "$pid" over "$window")"
+    echo "$name 500 Hz:   $("$probe" motion 500 "$seconds" "$pid" over "$window")"
+    echo "$name beside:   $("$probe" motion 500 "$seconds" "$pid" beside "$window")"
     echo "$name keys:     $("$probe" keys "$window" 100 "$key1" "$key2")"
 }
 

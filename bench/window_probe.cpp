@@ -5,13 +5,15 @@
 //                              the whole window read through shared memory when the
 //                              server offers it, so a large window is read as quickly
 //                              as a small one)
-//   motion HZ SECONDS PID      moves the pointer over the screen's middle at HZ motion
-//                              events a second (XTEST) and prints the CPU process PID
-//                              used meanwhile, as a share of one core
+//   motion HZ SECONDS PID over|beside WINDOW
+//                              moves the pointer over WINDOW (or over the largest part
+//                              of the screen beside it) at HZ motion events a second
+//                              (XTEST) and prints the CPU process PID used meanwhile,
+//                              as a share of one core, and how often it woke
 //   keys WINDOW COUNT KEY1 KEY2  presses KEY1 and KEY2 in turn (XTEST) and times each
 //                              from the press to the first changed pixel of WINDOW
 //                              (XGetImage, polled); prints median and quartiles
-//   cpu SECONDS PID            the CPU PID uses over SECONDS
+//   cpu SECONDS PID            the CPU PID uses over SECONDS, and how often it woke
 // Every figure comes from the X server's side: nothing inside the measured program
 // is asked.
 #include <X11/Xlib.h>
@@ -30,6 +32,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <random>
@@ -70,6 +73,19 @@ long resident_kb(pid_t pid) {
     while (std::getline(status, line))
         if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
     return -1;
+}
+
+// How often the threads of a process went to sleep and woke again: the voluntary
+// context switches of all of them.
+long wake_ups(pid_t pid) {
+    long total = 0;
+    std::error_code ec;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec)) {
+        std::ifstream status(task.path() / "status");
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0) total += std::atol(line.c_str() + 24);
+    }
+    return total;
 }
 
 struct Image {
@@ -241,36 +257,72 @@ int start(Display* display, char** command) {
     return 0;
 }
 
-int motion(Display* display, double hz, double seconds, pid_t pid) {
+struct Area {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+// Where `window` is on the screen.
+Area area_of(Display* display, Window window) {
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(display, window, &attributes);
+    Window child = 0;
+    Area area{0, 0, attributes.width, attributes.height};
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &area.x, &area.y, &child);
+    return area;
+}
+
+// The largest band of the screen beside `window` (left, right, above or below it).
+Area beside(Display* display, const Area& window) {
     const int screen_w = DisplayWidth(display, DefaultScreen(display));
     const int screen_h = DisplayHeight(display, DefaultScreen(display));
+    const Area bands[4] = {{0, 0, window.x, screen_h},
+                           {window.x + window.w, 0, screen_w - window.x - window.w, screen_h},
+                           {0, 0, screen_w, window.y},
+                           {0, window.y + window.h, screen_w, screen_h - window.y - window.h}};
+    return *std::max_element(std::begin(bands), std::end(bands),
+                             [](const Area& a, const Area& b) { return long(a.w) * a.h < long(b.w) * b.h; });
+}
+
+// `where` is "over" or "beside" a window; the pointer runs a slow circle within that area.
+int motion(Display* display, double hz, double seconds, pid_t pid, const std::string& where, Window window) {
+    const Area over = area_of(display, window);
+    const Area area = where == "beside" ? beside(display, over) : over;
+    if (area.w < 8 || area.h < 8) {
+        std::printf("no room %s the window\n", where.c_str());
+        return 1;
+    }
     const double cpu_before = cpu_seconds(pid);
+    const long wakes_before = wake_ups(pid);
     const auto started = Clock::now();
     const auto period = std::chrono::duration<double>(1.0 / hz);
     long events = 0;
     for (auto next = started; seconds_since(started) < seconds; ++events) {
-        // A slow circle over the middle of the screen, a new position every event.
+        // A new position every event, on an ellipse within the area.
         const double angle = double(events) * 0.01;
-        XTestFakeMotionEvent(display, -1, int(screen_w / 2 + std::cos(angle) * screen_w / 5),
-                             int(screen_h / 2 + std::sin(angle) * screen_h / 5), 0);
+        XTestFakeMotionEvent(display, -1, int(area.x + area.w / 2 + std::cos(angle) * area.w * 0.4),
+                             int(area.y + area.h / 2 + std::sin(angle) * area.h * 0.4), 0);
         XFlush(display);
         next += std::chrono::duration_cast<Clock::duration>(period);
         std::this_thread::sleep_until(next);
     }
     const double used = cpu_seconds(pid) - cpu_before;
+    const long woke = wake_ups(pid) - wakes_before;
     const double elapsed = seconds_since(started);
-    std::printf("%ld motion events at %.0f Hz over %.1f s: %.2f%% of one core (pid %d, resident %ld kB)\n", events, hz,
-                elapsed, used / elapsed * 100, pid, resident_kb(pid));
+    std::printf("%ld motion events at %.0f Hz %s the window over %.1f s: %.2f%% of one core, %.0f wake-ups/s "
+                "(pid %d, resident %ld kB)\n",
+                events, hz, where.c_str(), elapsed, used / elapsed * 100, double(woke) / elapsed, pid, resident_kb(pid));
     return 0;
 }
 
 int cpu(double seconds, pid_t pid) {
     const double before = cpu_seconds(pid);
+    const long wakes_before = wake_ups(pid);
     const auto started = Clock::now();
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     const double used = cpu_seconds(pid) - before;
-    std::printf("over %.1f s: %.2f%% of one core (pid %d, resident %ld kB)\n", seconds_since(started),
-                used / seconds_since(started) * 100, pid, resident_kb(pid));
+    std::printf("over %.1f s: %.2f%% of one core, %.0f wake-ups/s (pid %d, resident %ld kB)\n", seconds_since(started),
+                used / seconds_since(started) * 100, double(wake_ups(pid) - wakes_before) / seconds_since(started), pid,
+                resident_kb(pid));
     return 0;
 }
 
@@ -346,10 +398,12 @@ int main(int argc, char** argv) {
     XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     const std::string what = argc > 1 ? argv[1] : "";
     if (what == "start" && argc > 2) return start(display, argv + 2);
-    if (what == "motion" && argc == 5) return motion(display, std::atof(argv[2]), std::atof(argv[3]), std::atoi(argv[4]));
+    if (what == "motion" && argc == 7 && (std::string(argv[5]) == "over" || std::string(argv[5]) == "beside"))
+        return motion(display, std::atof(argv[2]), std::atof(argv[3]), std::atoi(argv[4]), argv[5],
+                      Window(std::strtoul(argv[6], nullptr, 0)));
     if (what == "cpu" && argc == 4) return cpu(std::atof(argv[2]), std::atoi(argv[3]));
     if (what == "keys" && argc == 6) return keys(display, Window(std::strtoul(argv[2], nullptr, 0)), std::atoi(argv[3]), argv[4], argv[5]);
-    std::fprintf(stderr, "usage: bench_window_probe start CMD... | motion HZ SECONDS PID | cpu SECONDS PID | "
+    std::fprintf(stderr, "usage: bench_window_probe start CMD... | motion HZ SECONDS PID over|beside WINDOW | cpu SECONDS PID | "
                          "keys WINDOW COUNT KEY1 KEY2\n");
     return 2;
 }

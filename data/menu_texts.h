@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace data {
@@ -17,8 +18,28 @@ struct MenuEntry {
 constexpr int menu_count = 14;
 constexpr int menu_string_count = 116;
 
+// The menus, in the order of the table.
+enum class MenuId : uint8_t {
+    main,
+    jigsaw,
+    jigsaw_difficulty,
+    huecrack,
+    huecrack_difficulty,
+    echoette,
+    echoette_difficulty,
+    scramblet,
+    scramblet_options,
+    nudgeboard,
+    nudgeboard_colours,
+    leapstone,
+    leapstone_options,
+    leapstone_colours,
+};
+static_assert(int(MenuId::leapstone_colours) + 1 == menu_count);
+
 using MenuTable = std::array<MenuEntry, menu_count>;
 extern const MenuTable menu_table;
+inline const MenuEntry& menu_entry(MenuId menu) { return menu_table[size_t(menu)]; }
 // The strings as shipped; the program copies them into its writable block.
 extern const std::array<const char*, menu_string_count> initial_menu_texts;
 

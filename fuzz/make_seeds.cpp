@@ -1,8 +1,10 @@
 // make_seeds.cpp: writes the fuzz targets' seed corpora at build time: the sample
 // pictures drawn by the picture tool, puzzle files, HISCORES files and Huecrack saves
-// written by the program's own encoders, the manual, and small DOS names and trees.
+// written by the program's own encoders, the manual, small DOS names and trees, and
+// photo files for the import's header reader.
 // Usage: make_fuzz_seeds OUT_DIR PICTURES_DIR MANUAL
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -11,10 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/photo_shapes.h"
 #include "games/huecrack/huecrack_save_file.h"
 #include "games/jigsaw/jigsaw_grid.h"
 #include "games/jigsaw/puzzle_file.h"
 #include "graphics/gif_reader.h"
+#include "hosts/kit/settings_file.h"
 #include "services/high_score_table.h"
 #include "services/hiscores_file.h"
 #include "services/random.h"
@@ -152,6 +156,60 @@ void text_seeds(const fs::path& out, const fs::path& manual) {
     write_seed(out / "dos_tree", "PIPES", pipes_and_files);
 }
 
+// Photo files for the import's header reader: the shapes that once got past it, the
+// same shapes whole, and a sample picture.
+void photo_seeds(const fs::path& out, const fs::path& pictures) {
+    namespace shape = photo_shapes;
+    const fs::path directory = out / "photo_header";
+    write_seed(directory, "SCREEN1.GIF", shape::gif(1, 1, 12000, 12000));
+    write_seed(directory, "OFFSET.GIF", shape::gif(16, 16, 8, 8, 60000, 4));
+    write_seed(directory, "RESTART.JPG", shape::jpeg_frame_behind_restart(12000, 12000));
+    write_seed(directory, "WHOLE.JPG", shape::jpeg(64, 48, false, 6));
+    write_seed(directory, "CUT.JPG", shape::jpeg(64, 48, true));
+    write_seed(directory, "TALLEST.BMP", shape::bmp(INT32_MIN));
+    write_seed(directory, "TOPDOWN.BMP", shape::bmp(-1));
+    write_seed(directory, "STRIP.TIF", shape::tiff(16));
+    write_seed(directory, "CUT.TIF", shape::tiff(16, true));
+    write_seed(directory, "FRACT256.GIF", read_file(pictures / "FRACT256.GIF"));
+}
+
+// Terminal input: the first byte sets the size of the reads.
+void terminal_seeds(const fs::path& out) {
+    const std::string keys = "a\r\x7F\x1B[A\x1BOx\x1B[1;5D\x1B[57407;129u\x1B[97;65u\xC3\xA9\x1B[[A\x1Bq\x03\x1A";
+    const std::string answers = "\x1B[?1u\x1B_Gi=31;OK\x1B\\\x1B[?1;0;1024S\x1B[6;16;8t\x1B[?1016;2$y"
+                                "\x1BP1+r636F6C6F7273=323536\x1B\\\x1B]4;7;rgb:e5e5/e5e5/e5e5\x07\x1B[?62;4;22c";
+    const std::string mouse = "\x1B[<0;10;5M\x1B[<32;11;5M\x1B[<0;11;5m\x1B[<0;-2147483648;5M\x1B[<0;5;99999999999M";
+    // Strings that never end, with keys typed into them.
+    const std::string floods = "\x1B_G" + std::string(5000, 'x') + "\r\x1BP+q" + std::string(5000, '6') + "\x1B[B" +
+                               "\x1B]4;1;" + std::string(5000, '0') + "\x1B";
+    write_seed(out / "terminal_input", "KEYS", text_bytes("\x07" + keys));
+    write_seed(out / "terminal_input", "ANSWERS", text_bytes("\x05" + answers));
+    write_seed(out / "terminal_input", "MOUSE", text_bytes("\x0B" + mouse));
+    write_seed(out / "terminal_input", "FLOODS", text_bytes("\x3F" + floods));
+}
+
+// The hosts' own files: the settings file, the window's remembered place and a
+// headless script, each as written and in the shapes a damaged or hostile one has.
+void host_file_seeds(const fs::path& out) {
+    write_seed(out / "settings_file", "TEMPLATE", text_bytes(hosts::settings_template()));
+    write_seed(out / "settings_file", "CHANGED",
+               text_bytes("\xEF\xBB\xBF[window]\r\nscale = 3\r\nsize = 1280x960\nfullscreen = yes\n[sound]\nvolume = 40\n"
+                          "[machine]\ndrive = A=/tmp\nadapter = ega\n[printers]\nlpt1 = command:lpr\nlpt2-fault = paper@10x2\n"));
+    write_seed(out / "settings_file", "HOSTILE",
+               text_bytes("[window]\nscale = 99999999999999999999\nsize = 16385x65536\nsize = -1x-1\n[\n]\n[window\n= \n"
+                          "drive = A=\nlpt1 = command:\n" + std::string(5000, '[') + "\n" + std::string(1, '\0') + "\n"));
+    write_seed(out / "window_state", "WRITTEN", text_bytes("# written by tangloo\n[window]\nx=320\ny=60\nwidth=1280\nheight=960\nfullscreen=no\n"));
+    write_seed(out / "window_state", "HOSTILE",
+               text_bytes("x=-2147483648\ny=2147483647\nwidth=65536\nheight=16385\nfullscreen=yes\nwidth=0\nx=1e9\n"
+                          "height=+5\ny= 3\nfullscreen=maybe\r\n=\n" + std::string(5000, 'x') + "=1\n"));
+    write_seed(out / "headless_script", "ALL_VERBS",
+               text_bytes("# every command\nkey Enter\nkey Ctrl+Break\ntype Hello, world\nbreak\nmouse 10 5\npointer 320 100\n"
+                          "press left\nrelease\nclick 3 4 right\nwait 18\nidle\nscreen s.txt\ncells c.bin\nshot p.png\naudio a.wav\n"));
+    write_seed(out / "headless_script", "HOSTILE",
+               text_bytes("key\nkey Nope\nmouse 2147483648 1\nwait -1\nwait 99999999999\nclick 1 1 sideways\ntype " +
+                          std::string(5000, 'y') + "\r\n\tidle\n" + std::string(1, '\0') + "key a\n"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -167,6 +225,9 @@ int main(int argc, char** argv) {
     hiscores_seeds(out);
     huecrack_seeds(out);
     text_seeds(out, argv[3]);
+    photo_seeds(out, argv[2]);
+    terminal_seeds(out);
+    host_file_seeds(out);
     std::ofstream(out / "made") << "seeds\n";
     return 0;
 }

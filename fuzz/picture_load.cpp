@@ -24,7 +24,7 @@ graphics::PieceMapWords solved_map() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::FuzzMachine& pc = fuzz::FuzzMachine::get();
-    graphics::select_adapter(int(fuzz::adapter_for(size)));
+    graphics::select_adapter(fuzz::adapter_for(size));
     pc.put_file("PICTURE.DAT", data, size);
     uint16_t difficulty = 0;
     graphics::PieceMapWords piece_map = solved_map();

@@ -32,7 +32,7 @@ ui::AfterItem carry_out(const GameMenu& menu, int item, GameMenuExit& exit) {
             entry.action();
             break;
         case ItemKind::help:
-            ui::show_help_page(menu.game);
+            ui::show_help_page(menu.help_page);
             ui::release_ok_button();
             break;
         case ItemKind::high_scores:

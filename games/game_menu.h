@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <span>
 
+#include "data/help_text.h"
+#include "data/menu_texts.h"
+#include "services/high_scores.h"
+
 namespace games {
 
 enum class ItemKind : uint8_t {
@@ -23,8 +27,9 @@ struct GameMenuItem {
 };
 
 struct GameMenu {
-    int menu = 0;                       // number in the menu table
-    int game = 0;                       // help page and high-score table
+    data::MenuId menu = data::MenuId::main;
+    data::HelpPage help_page = data::HelpPage::jigsaw;
+    services::Game game = services::game_jigsaw;  // its high-score table
     const char* high_scores_title = "";
     std::span<const GameMenuItem> items;  // item 1 first
 };

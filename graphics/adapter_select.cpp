@@ -38,8 +38,8 @@ VideoAdapter detect() {
 
 }  // namespace
 
-VideoAdapter select_adapter(int choice) {
-    state.adapter = (choice >= 0 && choice < int(adapter_count)) ? static_cast<VideoAdapter>(choice) : detect();
+VideoAdapter select_adapter(std::optional<VideoAdapter> forced) {
+    state.adapter = forced ? *forced : detect();
     state.screen = handlers_for(state.adapter).screen;
     return state.adapter;
 }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "pc/far_ptr.h"
 
@@ -13,9 +14,9 @@ enum class VideoAdapter : uint8_t { hercules = 0, cga = 1, ega = 2, tandy = 3, v
 constexpr size_t adapter_count = 5;
 constexpr size_t adapter_index(VideoAdapter adapter) { return static_cast<size_t>(adapter); }
 
-// `choice` -1 detects the adapter; 0..4 forces that adapter without looking at the
-// hardware. Called once at start-up; the choice holds for the whole run.
-VideoAdapter select_adapter(int choice);
+// `forced` is used without looking at the hardware; without it the adapter is
+// detected. Called once at start-up; the choice holds for the whole run.
+VideoAdapter select_adapter(std::optional<VideoAdapter> forced);
 VideoAdapter selected_adapter();
 // Video memory of the selected adapter (offset 0).
 pc::FarPtr screen_address();

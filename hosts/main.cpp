@@ -4,14 +4,18 @@
 #include <string_view>
 
 #include "hosts/headless/run_headless.h"
-#include "hosts/game_directory.h"
-#include "hosts/import_hand_over.h"
-#include "hosts/options.h"
-#include "hosts/platform/directory_lock.h"
-#include "hosts/platform/parent_console.h"
-#include "hosts/start_up_notes.h"
-#include "hosts/terminal/terminal_run.h"
-#include "hosts/window/window_host.h"
+#include "hosts/kit/game_directory.h"
+#include "hosts/kit/import_hand_over.h"
+#include "hosts/kit/options.h"
+#include "hosts/kit/platform/directory_lock.h"
+#include "hosts/kit/platform/file_size_limit.h"
+#include "hosts/kit/platform/parent_console.h"
+#include "hosts/kit/session.h"
+#include "hosts/kit/settings_file.h"
+#include "hosts/kit/start_up_notes.h"
+#include "hosts/kit/temporary_sweep.h"
+#include "hosts/terminal/run_terminal.h"
+#include "hosts/window/run_window.h"
 #include "shell/program_entry.h"
 
 #ifndef TANGLOO_VERSION
@@ -20,6 +24,7 @@
 
 int main(int argc, char** argv) {
     hosts::platform::reach_parent_console();
+    hosts::platform::let_writes_fail_at_the_file_size_limit();
     // The photo import is a program of its own (see LICENSE).
     if (argc > 1 && std::string_view(argv[1]) == "import") return hosts::hand_over_import(argc, argv);
     hosts::Options options;
@@ -53,12 +58,18 @@ int main(int argc, char** argv) {
     if (lock.state() == hosts::platform::DirectoryLock::State::unavailable)
         std::cerr << "tangloo: cannot lock the game directory " << game_directory.string() << " (" << lock.error()
                   << "); a second copy on it would not be noticed\n";
-    if (options.headless) return headless::run_headless(options, shell::program_main);
-    if (options.terminal) return terminal::run_terminal_host(options, shell::program_main);
+    std::vector<std::filesystem::path> drive_directories;
+    for (const auto& drive : options.machine.drives)
+        if (drive) drive_directories.push_back(*drive);
+    const hosts::TemporarySweep sweep(hosts::temporary_places(drive_directories, game_directory));
+    if (options.settings_template) hosts::write_settings_template_if_missing(*options.settings_template);
+    hosts::Session session(options, shell::program_main);
+    if (options.headless) return headless::run_headless(session);
+    if (options.terminal) return terminal::run_terminal(session);
     std::string why_not;
-    if (const auto status = window::run_window_host(options, shell::program_main, why_not)) return *status;
+    if (const auto status = window::run_window(session, why_not)) return *status;
     std::cerr << "tangloo: no window can be opened here (" << why_not << ").\n"
               << "tangloo: running headless instead; it shows the main menu and stops.\n"
               << "tangloo: to play, run it where a display is available; for automation see --headless --script.\n";
-    return headless::run_headless(options, shell::program_main);
+    return headless::run_headless(session);
 }

@@ -1,6 +1,8 @@
 // cp437.cpp: the glyphs of code page 437, control-range pictures included.
 #include "machine/cp437.h"
 
+#include <iterator>
+
 namespace machine {
 namespace {
 constexpr char32_t low[32] = {
@@ -25,6 +27,33 @@ char32_t cp437_to_unicode(uint8_t byte) {
     if (byte == 127) return 0x2302;
     if (byte < 128) return byte;
     return high[byte - 128];
+}
+
+std::optional<uint8_t> cp437_of(char32_t c) {
+    if (c >= 0x20 && c < 0x7F) return uint8_t(c);
+    if (c < 0x80) return std::nullopt;
+    for (size_t i = 0; i < std::size(high); ++i)
+        if (high[i] == c) return uint8_t(0x80 + i);
+    return std::nullopt;
+}
+
+std::optional<uint8_t> cp437_of_utf8(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    const auto lead = static_cast<unsigned char>(text[0]);
+    char32_t c = 0;
+    size_t extra = 0;
+    if (lead < 0x80) c = lead;
+    else if ((lead & 0xE0) == 0xC0) { c = lead & 0x1F; extra = 1; }
+    else if ((lead & 0xF0) == 0xE0) { c = lead & 0x0F; extra = 2; }
+    else if ((lead & 0xF8) == 0xF0) { c = lead & 0x07; extra = 3; }
+    else return std::nullopt;
+    if (text.size() < 1 + extra) return std::nullopt;
+    for (size_t i = 1; i <= extra; ++i) {
+        const auto next = static_cast<unsigned char>(text[i]);
+        if ((next & 0xC0) != 0x80) return std::nullopt;
+        c = (c << 6) | (next & 0x3F);
+    }
+    return cp437_of(c);
 }
 
 void append_utf8(std::string& out, char32_t c) {

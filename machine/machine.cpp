@@ -209,7 +209,10 @@ void Machine::idle(SleepReason reason, MachineTime latest) {
         throw pc::CloseRequested{};
     }
     publish_display(false);
-    if (reason == SleepReason::waiting_for_input) keyboard_.release_read_modifiers();
+    if (reason == SleepReason::waiting_for_input) {
+        keyboard_.release_read_modifiers();
+        dos_->waiting_for_player();
+    }
     host_.sleep(reason, latest, next_tick_time());
     catch_up();
 }

@@ -19,13 +19,15 @@ using Handle = uint16_t;
 // Files.
 std::optional<Handle> open_for_reading(std::string_view path);  // 3Dh, binary
 std::optional<Handle> create(std::string_view path);            // 3Ch, normal attributes
-// 5Ah: a new file of a name nothing in `directory` has ("" or "C:" for the current
-// directory of a drive, "C:\GAMES\" for another), and its full path.
+// 5Ah for a save: a new file beside `target` (in its directory), under a name
+// nothing there has and no directory search shows, and its path (in the form
+// `target` has). `replace` puts it in the target's place; until then, and if the
+// save is given up (`remove`), a failure to make or write it is the target's.
 struct TemporaryFile {
     Handle handle;
     std::string path;
 };
-std::optional<TemporaryFile> create_temporary(std::string_view directory);
+std::optional<TemporaryFile> create_replacement(std::string_view target);
 uint16_t read(Handle handle, std::span<uint8_t> buffer);        // 3Fh: bytes read, 0 at the end or on failure
 uint16_t read_far(Handle handle, FarPtr buffer, uint16_t bytes);
 uint16_t write(Handle handle, std::span<const uint8_t> data);   // 40h: bytes written

@@ -14,7 +14,8 @@
 #               that is kept (corpus, seeds, regression inputs), measured with
 #               clang's source coverage (cmake --preset fuzz-coverage)
 #   TARGET      gif pcx iff puzzle_file picture_load hiscores huecrack_save
-#               manual_pager dos_names dos_tree (default: all)
+#               manual_pager dos_names dos_tree terminal_input photo_header
+#               settings_file window_state headless_script (default: all)
 #
 # At the end it prints, per target, the executions, libFuzzer's coverage and the
 # share of the edges of the reader's own source files that the corpus reaches. A
@@ -38,12 +39,13 @@ while [[ $# -gt 0 ]]; do
     --no-build) build_first=0; shift ;;
     --coverage) coverage_only=1; shift ;;
     --build) build_only=1; shift ;;
-    -h|--help) sed -n '2,22p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,23p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) targets+=("$1"); shift ;;
   esac
 done
 [[ ${#targets[@]} -eq 0 ]] &&
-  targets=(gif pcx iff puzzle_file picture_load hiscores huecrack_save manual_pager dos_names dos_tree)
+  targets=(gif pcx iff puzzle_file picture_load hiscores huecrack_save manual_pager dos_names dos_tree terminal_input photo_header
+    settings_file window_state headless_script)
 
 # The reader's own files for each target: the coverage figure counts their edges.
 declare -A reader_files=(
@@ -57,6 +59,11 @@ declare -A reader_files=(
   [manual_pager]="services/documentation_pager.cpp"
   [dos_names]="machine/dos/dos_path.cpp machine/dos/short_names.cpp machine/dos/wildcard.cpp"
   [dos_tree]="machine/dos/dos.cpp machine/dos/host_directory.cpp machine/dos/directory_listings.cpp machine/dos/file_handles.cpp"
+  [photo_header]="hosts/import/photo_header.cpp"
+  [terminal_input]="hosts/terminal/input_parser.cpp machine/keymap.cpp"
+  [settings_file]="hosts/kit/settings_file.cpp hosts/kit/options.cpp"
+  [window_state]="hosts/window/window_state.cpp"
+  [headless_script]="hosts/headless/script.cpp"
 )
 
 if [[ $coverage_only -eq 1 ]]; then

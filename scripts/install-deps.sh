@@ -6,9 +6,10 @@ set -euo pipefail
 
 # The terminal host reads terminfo through ncurses' low-level library and packs
 # kitty images with zlib; the photo import (and the sample pictures) decode with
-# SDL2_image and choose palettes with libimagequant.
+# SDL2_image and choose palettes with libimagequant. The window asks X what SDL does
+# not (Xlib and XInput2).
 packages=(cmake g++ make pkg-config libsdl2-dev libgtest-dev libncurses-dev zlib1g-dev libsdl2-image-dev
-          libimagequant-dev)
+          libimagequant-dev libx11-dev libxi-dev)
 wants() {
   local option
   for option in "${options[@]}"; do [[ "$option" == "$1" ]] && return 0; done
@@ -19,9 +20,9 @@ if wants --tests; then
   # Independent picture encoders and giflib for the reader tests and benchmark,
   # Xvfb with xdotool for window checks (x11-utils' xwininfo and bc for the exit
   # benchmark); tmux, xterm (sixel) and kitty (with software OpenGL) with x11-apps'
-  # xwd for the terminal host.
+  # xwd for the terminal host; openbox as a window manager that does fullscreen.
   packages+=(netpbm imagemagick python3-pil libgif-dev xvfb xauth tmux xterm xdotool x11-apps x11-utils bc
-             kitty libgl1-mesa-dri)
+             kitty libgl1-mesa-dri openbox)
 fi
 if wants --package; then
   # The Debian package's tools and the validators of what it installs.
@@ -45,8 +46,8 @@ if wants --web || wants --web-tests; then
   # The browser build: Debian's emscripten, whose JavaScript optimiser needs acorn;
   # Node also serves the page.
   packages+=(emscripten node-acorn nodejs)
-  # The browser tests drive Debian's Chromium through puppeteer-core from npm.
-  wants --web-tests && packages+=(chromium)
+  # The browser tests drive Debian's Chromium and Firefox through puppeteer-core from npm.
+  wants --web-tests && packages+=(chromium firefox-esr)
   command -v npm >/dev/null || packages+=(npm)
 fi
 

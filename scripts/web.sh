@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # web.sh: builds Tangloo for the browser (WebAssembly, Debian's emscripten) and
-# serves the page on 127.0.0.1, or runs the browser tests in headless Chromium.
+# serves the page on 127.0.0.1, or runs the browser tests in headless Chromium and Firefox.
 #   ./scripts/web.sh [--port N]   build, then serve at http://127.0.0.1:N/ (default 8000)
 #   ./scripts/web.sh --build      build only: the page is in build/web/site
-#   ./scripts/web.sh --test       build, then drive the page in headless Chromium
+#   ./scripts/web.sh --test       build, then drive the page in headless Chromium and Firefox
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=serve
@@ -23,9 +23,9 @@ done
 jobs="${TANGLOO_BUILD_JOBS:-$(nproc)}"
 
 if [[ $mode == test ]]; then ./scripts/install-deps.sh --web-tests; else ./scripts/install-deps.sh --web; fi
-# The manual and the sample pictures the page starts with come from the native build.
+# The manual, the sample pictures and the icons the page starts with come from the native build.
 cmake --preset default >/dev/null
-cmake --build --preset default -j "$jobs" --target game_files
+cmake --build --preset default -j "$jobs" --target game_files icons
 cmake --preset web >/dev/null
 cmake --build --preset web -j "$jobs"
 
@@ -36,5 +36,9 @@ case $mode in
     # The checks compare the page with the native headless host.
     cmake --build --preset default -j "$jobs" --target tangloo
     (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
-    exec node tests/web/browser_test.mjs --site build/web/site --native build/default/tangloo ;;
+    # Lighthouse's scores first; the browser tests' closing count is the last line.
+    lighthouse_status=0
+    node tests/web/lighthouse.mjs --site build/web/site || lighthouse_status=$?
+    node tests/web/browser_test.mjs --site build/web/site --native build/default/tangloo
+    exit "$lighthouse_status" ;;
 esac

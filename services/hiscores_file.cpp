@@ -60,7 +60,7 @@ void load_high_scores() {
 void save_high_scores() {
     ui::state.critical_error_flag = 0;
     const auto bytes = encode_high_scores(state.high_score_table);
-    save_whole_file(hiscores_file_name, [&](const WriteBytes& write) { return write(bytes); }, hiscores_new_file_name);
+    save_whole_file(hiscores_file_name, [&](const WriteBytes& write) { return write(bytes); });
 }
 
 }  // namespace services

@@ -13,8 +13,6 @@ namespace services {
 constexpr size_t hiscores_file_bytes = 660;
 constexpr size_t hiscores_names_offset = 60;
 constexpr const char* hiscores_file_name = "HISCORES";
-// The new tables are written here completely before they replace HISCORES.
-constexpr const char* hiscores_new_file_name = "HISCORES.NEW";
 
 std::array<uint8_t, hiscores_file_bytes> encode_high_scores(const HighScoreTable& table);
 // `table` with the first 660 bytes of a file laid over it: a shorter file replaces

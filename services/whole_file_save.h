@@ -19,9 +19,7 @@ using WriteBytes = std::function<bool(std::span<const uint8_t>)>;
 // whether it finished. Any failed write or a disk error reported through
 // `critical_error_flag` (not_written), or a target that cannot be replaced (a
 // directory, a read-only file, a link: not_created), leaves the old file as it was
-// and no new file behind. The new file gets a temporary name nothing else has, or
-// `new_name` (in the target's directory) when one is given.
-SaveOutcome save_whole_file(std::string_view path, const std::function<bool(const WriteBytes&)>& write_contents,
-                            std::string_view new_name = {});
+// and no new file behind. The new file is DOS's temporary file beside the target.
+SaveOutcome save_whole_file(std::string_view path, const std::function<bool(const WriteBytes&)>& write_contents);
 
 }  // namespace services

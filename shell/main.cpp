@@ -8,15 +8,16 @@
 
 namespace shell {
 
-int16_t adapter_from_argument(const char* argument) {
-    if (!argument || !argument[0]) return -1;
+std::optional<graphics::VideoAdapter> adapter_from_argument(const char* argument) {
+    using graphics::VideoAdapter;
+    if (!argument || !argument[0]) return std::nullopt;
     switch (ui::fold_upper(uint8_t(argument[0]))) {
-        case 'H': return 0;
-        case 'C': return 1;
-        case 'E': return 2;
-        case 'T': return 3;
-        case 'V': case 'M': return 4;
-        default: return -1;
+        case 'H': return VideoAdapter::hercules;
+        case 'C': return VideoAdapter::cga;
+        case 'E': return VideoAdapter::ega;
+        case 'T': return VideoAdapter::tandy;
+        case 'V': case 'M': return VideoAdapter::vga;  // MCGA draws as the VGA does
+        default: return std::nullopt;
     }
 }
 

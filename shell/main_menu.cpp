@@ -33,7 +33,6 @@ enum class MainMenuItem : int {
     quit,
 };
 constexpr int sound_item = int(MainMenuItem::sound);
-constexpr int sound_string = 8;  // "[T]urn Sound Off" in the menu-text block
 
 // A game menu or service that covered the main menu leaves it to be redrawn here.
 template <games::GameMenuExit (*run_game_menu)()>
@@ -80,7 +79,7 @@ void toggle_sound() {
     ui::mouse_hide();
     ui::toggle_background(ui::state.menu_bar_column, row, ui::state.menu_bar_width, 0x70, nullptr);
     services::state.sound_on ^= 1;
-    char* text = ui::menu_text(sound_string);
+    char* text = ui::item_text(ui::MenuId::main, sound_item);
     if (services::state.sound_on) {
         text[14] = 'f';
         text[15] = 'f';
@@ -97,8 +96,7 @@ void toggle_sound() {
 
 void run_main_menu() {
     for (;;) {
-        ui::run_menu();
-        const int choice = ui::state.menu_choice;
+        const int choice = ui::run_menu();
         for (const MainMenuAction& action : main_menu_actions)
             if (int(action.item) == choice) action.run();
     }

@@ -2,15 +2,17 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
+#include "graphics/video_adapter.h"
 #include "ui/cursor.h"
 #include "ui/dos_helpers.h"
 
 namespace shell {
 
 struct ShellState {
-    // -1: detect the adapter; 0 Hercules, 1 CGA, 2 EGA, 3 Tandy, 4 VGA.
-    int16_t adapter_choice = -1;
+    // The adapter the command line forces; none: detect it.
+    std::optional<graphics::VideoAdapter> adapter_choice;
     // Where the DOS cursor stood and which directory was current when the program started.
     ui::CursorPosition start_cursor{};
     char start_directory[ui::start_directory_bytes] = {};
@@ -22,8 +24,8 @@ extern ShellState state;
 // text-mode interface's, the services', the adapter layer's and every game's.
 void reset_program_state();
 
-// The adapter letter of the first argument, or -1.
-int16_t adapter_from_argument(const char* argument);
+// The adapter the first argument's letter names, if it names one.
+std::optional<graphics::VideoAdapter> adapter_from_argument(const char* argument);
 
 // The very first actions, before the command line's adapter is acted on.
 void start_up_board();

@@ -8,7 +8,7 @@
 namespace shell {
 
 void show_title_screen() {
-    ui::draw_menu(0);
+    ui::draw_menu(ui::MenuId::main);
     ui::draw_shadow_box(3, 11, 17, 4, 0x1E, &ui::state.work_image);
     ui::put_text(4, 12, 0x5F, "    Tangloo    ", &ui::state.work_image);
     ui::put_text(4, 13, 0x5F, "  Version 2.7  ", &ui::state.work_image);

@@ -12,22 +12,22 @@ namespace {
 
 // The Leapstone page also tells how to finish a game: its play screen has a Done
 // button that nothing else explains.
-int shown_line_count(int page) {
+int shown_line_count(HelpPage page) {
     const int count = data::help_page_lengths[size_t(page)];
-    return page == 5 ? count + 1 : count;
+    return page == HelpPage::leapstone ? count + 1 : count;
 }
 
-const char* line_of(int page, int i) {
+const char* line_of(HelpPage page, int i) {
     int first = 0;
-    for (int p = 0; p < page; ++p) first += data::help_page_lengths[size_t(p)];
+    for (size_t p = 0; p < size_t(page); ++p) first += data::help_page_lengths[p];
     if (i >= data::help_page_lengths[size_t(page)]) return data::leapstone_done_line;
     return data::help_line(first + i);
 }
 
 }  // namespace
 
-void show_help_page(int page) {
-    if (page < 0 || page >= data::help_page_count) return;
+void show_help_page(HelpPage page) {
+    if (size_t(page) >= data::help_page_count) return;
     const KeepButtonBackground keep;  // the pressed Ok goes with the screen put back
     mouse_hide();
     save_screen(state.popup_image);

@@ -6,20 +6,22 @@
 
 namespace ui {
 
-void run_menu_loop(int menu, int leave_item, int16_t& remembered_highlight,
-                   const std::function<AfterItem(int item)>& carry_out, const std::function<void()>& show) {
+void run_menu_loop(data::MenuId menu, int leave_item, int16_t& remembered_highlight,
+                   const std::function<AfterItem(int item)>& carry_out, const MenuLoopStyle& style) {
     const int16_t caller_choice = state.menu_choice;
     state.menu_choice = remembered_highlight;
-    if (show) show();
+    if (style.show) style.show();
     else show_menu(menu);
-    int16_t before = state.menu_choice;
+    int16_t shown_before = state.menu_choice;
+    int answer = 0;
     for (;;) {
-        before = state.menu_choice;
-        run_menu();
-        if (state.menu_choice <= 0 || state.menu_choice == leave_item) break;
-        if (carry_out(state.menu_choice) == AfterItem::leave) break;
+        shown_before = state.menu_choice;
+        answer = run_menu();
+        if (style.release_ok_after_every_answer) release_ok_button();
+        if (answer <= 0 || answer == leave_item) break;
+        if (carry_out(answer) == AfterItem::leave) break;
     }
-    if (state.menu_choice == -1) state.menu_choice = before;
+    if (answer == menu_escaped) state.menu_choice = shown_before;
     remembered_highlight = state.menu_choice;
     state.menu_choice = caller_choice;
 }

@@ -17,7 +17,7 @@ namespace ui {
 
 namespace {
 
-bool has_ok_button() { return data::menu_table[size_t(state.menu_current)].has_ok_button != 0; }
+bool has_ok_button() { return data::menu_entry(state.menu_current).has_ok_button != 0; }
 
 int item_row(int item) { return state.menu_first_row + item - 1; }
 
@@ -35,10 +35,12 @@ void toggle_bar(int item) {
 
 char* menu_text(int n) { return state.menu_texts.bytes.data() + state.menu_texts.offsets[size_t(n)]; }
 
-void draw_menu(int m) {
-    const data::MenuEntry& entry = data::menu_table[size_t(m)];
+char* item_text(MenuId m, int item) { return menu_text(data::menu_entry(m).first + item); }
+
+void draw_menu(MenuId m) {
+    const data::MenuEntry& entry = data::menu_entry(m);
     mouse_hide();
-    state.menu_current = int16_t(m);
+    state.menu_current = m;
     state.menu_item_count = int16_t(entry.count - 1);
     fill_backdrop(state.work_image, uint8_t(entry.backdrop));
 
@@ -77,7 +79,7 @@ void draw_menu(int m) {
     mouse_show();
 }
 
-void show_menu(int m) {
+void show_menu(MenuId m) {
     draw_menu(m);
     mouse_hide();
     present_screen(state.work_image);
@@ -92,7 +94,7 @@ void move_highlight(int item) {
     mouse_show();
 }
 
-void run_menu() {
+int run_menu() {
     bool done = false;
     while (!done) {
         read_mouse_state();
@@ -147,7 +149,7 @@ void run_menu() {
             continue;
         }
         if (character == char_escape && has_ok_button()) {
-            state.menu_choice = -1;
+            state.menu_choice = menu_escaped;
             done = true;
             continue;
         }
@@ -156,18 +158,19 @@ void run_menu() {
             else move_highlight(item);
         }
     }
+    return state.menu_choice;
 }
 
 void release_ok_button() {
     if ((read_cell(36, state.menu_ok_row) & 0x7000) == 0) invert_button(36, 8, state.menu_ok_row);
 }
 
-void set_item_mark(int m, int item, char mark) {
-    const int last = int(std::strlen(menu_text(data::menu_table[size_t(m)].first + item))) - 1;
+void set_item_mark(MenuId m, int item, char mark) {
+    const int last = int(std::strlen(item_text(m, item))) - 1;
     patch_menu_item(m, item, last, &mark, 1);
 }
 
-void show_colour_menu(int m, int count, int first_colour) {
+void show_colour_menu(MenuId m, int count, int first_colour) {
     draw_menu(m);
     for (int k = 1; k <= count; ++k) {
         const int row = item_row(k);
@@ -179,9 +182,8 @@ void show_colour_menu(int m, int count, int first_colour) {
     mouse_show();
 }
 
-void patch_menu_item(int m, int item, int first, const char* characters, int count) {
-    const data::MenuEntry& entry = data::menu_table[size_t(m)];
-    char* text = menu_text(entry.first + item);
+void patch_menu_item(MenuId m, int item, int first, const char* characters, int count) {
+    char* text = item_text(m, item);
     const int length = int(std::strlen(text));
     for (int i = 0; i < count && first + i < length; ++i) text[first + i] = characters[i];
     if (state.menu_current != m) return;

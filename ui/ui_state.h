@@ -37,10 +37,10 @@ struct UiState {
     MouseState mouse;
 
     // The shared choice word: the highlighted item while a menu is shown (0 = none),
-    // afterwards run_menu's result (1..n, 0 for Ok with nothing highlighted, -1 for Esc).
+    // afterwards run_menu's answer (1..n, 0 for Ok with nothing highlighted, -1 for Esc).
     int16_t menu_choice = 0;
     // Layout of the menu drawn last.
-    int16_t menu_current = 0;
+    data::MenuId menu_current = data::MenuId::main;
     int16_t menu_item_count = 0;
     int16_t menu_bar_width = 0;
     int16_t menu_bar_column = 0;  // item text starts at menu_bar_column + 2

@@ -5,17 +5,13 @@
 #include "games/echoette/echoette_play.h"
 #include "games/echoette/echoette_state.h"
 #include "games/game_menu.h"
+#include "ui/menu_loop.h"
 #include "ui/menus.h"
 #include "ui/message_box.h"
-#include "ui/ui_state.h"
 
 namespace echoette {
 
 namespace {
-
-constexpr int game_menu = 5;
-constexpr int difficulty_menu = 6;
-constexpr int help_page = 2;
 
 enum DifficultyItem : int { clues = 1, buttons, interval, back };
 
@@ -39,27 +35,17 @@ void choose_interval() {
 }
 
 void run_difficulty_menu() {
-    const int16_t caller_choice = ui::state.menu_choice;
-    ui::state.menu_choice = state.difficulty_menu_highlight;
-    ui::show_menu(difficulty_menu);
-    for (;;) {
-        const int16_t before = ui::state.menu_choice;
-        ui::run_menu();
-        ui::release_ok_button();
-        if (ui::state.menu_choice == -1) {
-            ui::state.menu_choice = before;  // Esc keeps the highlight that was shown
-            break;
-        }
-        if (ui::state.menu_choice == 0 || ui::state.menu_choice == back) break;
-        switch (ui::state.menu_choice) {
+    const auto carry_out = [](int item) {
+        switch (item) {
         case clues: choose_clues(); break;
         case buttons: choose_button_count(); break;
         case interval: choose_interval(); break;
         default: break;
         }
-    }
-    state.difficulty_menu_highlight = ui::state.menu_choice;
-    ui::state.menu_choice = caller_choice;
+        return ui::AfterItem::stay;
+    };
+    ui::run_menu_loop(ui::MenuId::echoette_difficulty, back, state.difficulty_menu_highlight, carry_out,
+                      {.show = nullptr, .release_ok_after_every_answer = true});
 }
 
 constexpr games::GameMenuItem items[] = {
@@ -70,7 +56,11 @@ constexpr games::GameMenuItem items[] = {
     {games::ItemKind::main_menu},
     {games::ItemKind::quit},
 };
-constexpr games::GameMenu menu{game_menu, help_page, data::echoette_high_scores_title, items};
+constexpr games::GameMenu menu{.menu = ui::MenuId::echoette,
+                               .help_page = ui::HelpPage::echoette,
+                               .game = services::game_echoette,
+                               .high_scores_title = data::echoette_high_scores_title,
+                               .items = items};
 
 }  // namespace
 

@@ -18,7 +18,6 @@ namespace echoette {
 
 namespace {
 
-constexpr int help_page = 2;
 constexpr uint16_t lit_ticks = 6;  // a pressed button stays lit at least this long
 constexpr int command_row = 24;
 
@@ -119,7 +118,7 @@ void handle_key(Visit& visit) {
     switch (character) {
     case 'Q': visit.quit = true; return;
     case 'E': start_new_game(visit); return;
-    case 'P': ui::show_help_page(help_page); return;
+    case 'P': ui::show_help_page(ui::HelpPage::echoette); return;
     case 'R': replay_and_end(); return;
     default: break;
     }
@@ -139,7 +138,7 @@ void handle_mouse(Visit& visit) {
     const int column = visit.mouse_column;
     bool acted = true;
     if (column >= 6 && column <= 11)
-        ui::show_help_page(help_page);
+        ui::show_help_page(ui::HelpPage::echoette);
     else if (column >= 25 && column <= 34)
         start_new_game(visit);
     else if (column >= 45 && column <= 50)

@@ -15,10 +15,6 @@ namespace huecrack {
 
 namespace {
 
-constexpr int game_menu = 3;
-constexpr int help_page = 1;
-
-
 void save_current_game() {
     if (state.game.game_in_progress) save_huecrack_game();
     else ui::message_box(data::huecrack_nothing_to_save, data::oops_button);
@@ -34,7 +30,11 @@ constexpr games::GameMenuItem items[] = {
     {games::ItemKind::main_menu},
     {games::ItemKind::quit},
 };
-constexpr games::GameMenu menu{game_menu, help_page, data::huecrack_high_scores_title, items};
+constexpr games::GameMenu menu{.menu = ui::MenuId::huecrack,
+                               .help_page = ui::HelpPage::huecrack,
+                               .game = services::game_huecrack,
+                               .high_scores_title = data::huecrack_high_scores_title,
+                               .items = items};
 
 }  // namespace
 

@@ -13,8 +13,6 @@ namespace huecrack {
 
 namespace {
 
-constexpr int options_menu = 4;
-constexpr int huecrack_menu = 3;
 constexpr int blanks_item = 2;
 constexpr int blanks_first_char = 16;  // "Yes" or "No " at characters 16-18 of the stored item
 
@@ -42,14 +40,14 @@ void run_huecrack_options() {
     const uint16_t old_blanks = state.game.blanks_allowed;
 
     write_blanks_text_into_menu();
-    ui::run_menu_loop(options_menu, back, state.options_menu_highlight, [](int item) {
+    ui::run_menu_loop(ui::MenuId::huecrack_difficulty, back, state.options_menu_highlight, [](int item) {
         if (item == width) {
             const int button = ui::message_box(data::huecrack_width_question, data::huecrack_width_buttons);
             if (button >= 1 && button <= 3) state.game.width_choice = uint16_t(button - 1);
             ui::release_ok_button();
         } else if (item == blanks) {
             state.game.blanks_allowed = uint16_t(1 - (state.game.blanks_allowed ? 1 : 0));
-            ui::patch_menu_item(options_menu, blanks_item, blanks_first_char, blanks_text(), 3);
+            ui::patch_menu_item(ui::MenuId::huecrack_difficulty, blanks_item, blanks_first_char, blanks_text(), 3);
             ui::release_ok_button();  // chosen with "O", the Ok button was shown pressed
         } else if (item == colours) {
             const int button = ui::message_box(data::huecrack_colours_question, data::huecrack_colours_buttons);
@@ -63,7 +61,7 @@ void run_huecrack_options() {
         clear_game();
     // Whichever order the two were chosen in, five places never play with four colours.
     mend_colour_choice(state.game);
-    ui::show_menu(huecrack_menu);
+    ui::show_menu(ui::MenuId::huecrack);
 }
 
 }  // namespace huecrack

@@ -19,7 +19,6 @@ namespace huecrack {
 
 namespace {
 
-constexpr int help_page = 1;
 constexpr int generating_ticks = 72;  // about four seconds
 constexpr int command_row = 24;
 
@@ -120,7 +119,7 @@ Outcome take_key(uint16_t key) {
     }
     switch (ui::fold_upper(uint8_t(key & 0xFF))) {
     case 'Q': return Outcome::leave;
-    case 'H': ui::show_help_page(help_page); break;
+    case 'H': ui::show_help_page(ui::HelpPage::huecrack); break;
     case 'N': new_huecrack_game(); break;
     case 'S': end_by_solution(); break;
     case ui::char_enter:
@@ -158,7 +157,7 @@ Outcome take_left_click(int column, int row) {
         return Outcome::stay;
     }
     if (row != command_row) return Outcome::stay;
-    if (column >= 5 && column <= 10) ui::show_help_page(help_page);
+    if (column >= 5 && column <= 10) ui::show_help_page(ui::HelpPage::huecrack);
     else if (column >= 24 && column <= 33) new_huecrack_game();
     else if (column >= 44 && column <= 49) return Outcome::leave;
     else if (column >= 63 && column <= 72) end_by_solution();

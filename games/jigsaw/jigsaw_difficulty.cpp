@@ -2,14 +2,10 @@
 #include "games/jigsaw/jigsaw_difficulty.h"
 
 #include "games/jigsaw/jigsaw_pieces.h"
+#include "ui/menu_loop.h"
 #include "ui/menus.h"
-#include "ui/ui_state.h"
 
 namespace jigsaw {
-
-namespace {
-constexpr int difficulty_menu = 2;
-}
 
 void change_difficulty(JigsawPuzzle& puzzle, uint16_t difficulty) {
     if (!valid_difficulty(difficulty) || difficulty == puzzle.difficulty) return;
@@ -21,14 +17,14 @@ void change_difficulty(JigsawPuzzle& puzzle, uint16_t difficulty) {
 }
 
 void run_jigsaw_difficulty_menu(JigsawPuzzle& puzzle) {
-    const int16_t caller_choice = ui::state.menu_choice;
-    ui::state.menu_choice = int16_t(puzzle.difficulty + 1);
-    ui::show_menu(difficulty_menu);
-    ui::run_menu();
-    ui::release_ok_button();
-    const int item = ui::state.menu_choice;
-    if (item >= 1 && item <= difficulty_count) change_difficulty(puzzle, uint16_t(item - 1));
-    ui::state.menu_choice = caller_choice;
+    // The menu opens on the grid in force, so it keeps no highlight of its own.
+    int16_t highlight = int16_t(puzzle.difficulty + 1);
+    const auto choose_grid = [&puzzle](int item) {
+        change_difficulty(puzzle, uint16_t(item - 1));
+        return ui::AfterItem::leave;
+    };
+    ui::run_menu_loop(ui::MenuId::jigsaw_difficulty, ui::no_leave_item, highlight, choose_grid,
+                      {.show = nullptr, .release_ok_after_every_answer = true});
 }
 
 }  // namespace jigsaw

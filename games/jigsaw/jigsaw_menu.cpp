@@ -20,9 +20,6 @@ namespace jigsaw {
 
 namespace {
 
-constexpr int jigsaw_menu = 1;
-constexpr int help_page = 0;
-
 // Play, Scramble, Save and View need a picture; without one they say so and do nothing.
 bool have_picture(const char* message) {
     if (state.puzzle.loaded) return true;
@@ -37,7 +34,7 @@ void scramble_puzzle() {
     show_picture(true);
     scramble(state.puzzle);
     close_picture_screen();
-    ui::show_menu(jigsaw_menu);
+    ui::show_menu(ui::MenuId::jigsaw);
 }
 
 void set_difficulty() { run_jigsaw_difficulty_menu(state.puzzle); }
@@ -61,7 +58,7 @@ void save() {
 void view() {
     if (!have_picture(data::no_puzzle_loaded)) return;
     view_puzzle(state.puzzle);
-    ui::show_menu(jigsaw_menu);
+    ui::show_menu(ui::MenuId::jigsaw);
 }
 
 constexpr games::GameMenuItem items[] = {
@@ -76,7 +73,11 @@ constexpr games::GameMenuItem items[] = {
     {games::ItemKind::main_menu},
     {games::ItemKind::quit},
 };
-constexpr games::GameMenu menu{jigsaw_menu, help_page, data::jigsaw_high_scores_title, items};
+constexpr games::GameMenu menu{.menu = ui::MenuId::jigsaw,
+                               .help_page = ui::HelpPage::jigsaw,
+                               .game = services::game_jigsaw,
+                               .high_scores_title = data::jigsaw_high_scores_title,
+                               .items = items};
 
 }  // namespace
 

@@ -19,7 +19,6 @@ namespace jigsaw {
 
 namespace {
 
-constexpr int jigsaw_menu = 1;
 constexpr int both_buttons = ui::button_left | ui::button_right;
 
 class PlayScreen {
@@ -148,7 +147,7 @@ void play_jigsaw(JigsawPuzzle& puzzle) {
     close_picture_screen();
     puzzle.solved = is_solved(puzzle);
     services::play_tune(puzzle.solved ? services::Tune::solved : services::Tune::failed);
-    ui::show_menu(jigsaw_menu);
+    ui::show_menu(ui::MenuId::jigsaw);
     if (puzzle.solved && services::score_qualifies(services::game_jigsaw, play_ticks)) {
         services::show_high_scores(data::jigsaw_high_scores_title, services::game_jigsaw, true, play_ticks);
         ui::release_ok_button();

@@ -13,10 +13,6 @@ namespace leapstone {
 
 namespace {
 
-constexpr int game_menu = 11;
-constexpr int help_page = 5;
-
-
 constexpr games::GameMenuItem items[] = {
     {games::ItemKind::screen, run_option_menu},
     {games::ItemKind::help},
@@ -25,7 +21,11 @@ constexpr games::GameMenuItem items[] = {
     {games::ItemKind::main_menu},
     {games::ItemKind::quit},
 };
-constexpr games::GameMenu menu{game_menu, help_page, data::leapstone_high_scores_title, items};
+constexpr games::GameMenu menu{.menu = ui::MenuId::leapstone,
+                               .help_page = ui::HelpPage::leapstone,
+                               .game = services::game_leapstone,
+                               .high_scores_title = data::leapstone_high_scores_title,
+                               .items = items};
 
 }  // namespace
 

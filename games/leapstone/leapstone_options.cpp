@@ -3,19 +3,14 @@
 
 #include "data/leapstone_texts.h"
 #include "games/leapstone/leapstone_state.h"
-#include "ui/input.h"
 #include "ui/menu_loop.h"
 #include "ui/menus.h"
 #include "ui/message_box.h"
-#include "ui/screen.h"
-#include "ui/ui_state.h"
 
 namespace leapstone {
 
 namespace {
 
-constexpr int option_menu = 12;
-constexpr int colour_menu = 13;
 constexpr int colour_items = 6;
 constexpr int colour_return_item = 7;
 
@@ -37,40 +32,31 @@ void choose_size() {
 
 void run_colour_menu() {
     const auto choose_colour = [](int item) {
-        ui::set_item_mark(colour_menu, state.board_colour + 1, ' ');
+        ui::set_item_mark(ui::MenuId::leapstone_colours, state.board_colour + 1, ' ');
         state.board_colour = uint16_t(item - 1);
-        ui::set_item_mark(colour_menu, item, ui::check_mark);
+        ui::set_item_mark(ui::MenuId::leapstone_colours, item, ui::check_mark);
         ui::release_ok_button();
         return ui::AfterItem::stay;
     };
-    ui::run_menu_loop(colour_menu, colour_return_item, state.colour_menu_highlight, choose_colour,
-                      [] { ui::show_colour_menu(colour_menu, colour_items, 1); });
+    ui::run_menu_loop(ui::MenuId::leapstone_colours, colour_return_item, state.colour_menu_highlight, choose_colour,
+                      {.show = [] { ui::show_colour_menu(ui::MenuId::leapstone_colours, colour_items, 1); },
+                       .release_ok_after_every_answer = false});
 }
 
 }  // namespace
 
 void run_option_menu() {
-    const int16_t caller_choice = ui::state.menu_choice;
-    ui::state.menu_choice = state.option_menu_highlight;
-    ui::show_menu(option_menu);
-    int16_t before = ui::state.menu_choice;
-    for (;;) {
-        before = ui::state.menu_choice;
-        ui::run_menu();
-        ui::release_ok_button();
-        const int item = ui::state.menu_choice;
-        if (item <= 0 || item == option_return) break;
+    const auto carry_out = [](int item) {
         if (item == dimensions) {
             choose_size();
         } else if (item == colours) {
             run_colour_menu();
-            ui::state.menu_choice = colours;
-            ui::show_menu(option_menu);
+            ui::show_menu(ui::MenuId::leapstone_options);
         }
-    }
-    if (ui::state.menu_choice == -1) ui::state.menu_choice = before;
-    state.option_menu_highlight = ui::state.menu_choice;
-    ui::state.menu_choice = caller_choice;
+        return ui::AfterItem::stay;
+    };
+    ui::run_menu_loop(ui::MenuId::leapstone_options, option_return, state.option_menu_highlight, carry_out,
+                      {.show = nullptr, .release_ok_after_every_answer = true});
 }
 
 }  // namespace leapstone

@@ -18,7 +18,6 @@ namespace leapstone {
 
 namespace {
 
-constexpr int help_page = 5;
 constexpr int command_row = 24;
 constexpr int generating_pause_ticks = 72;
 constexpr uint8_t shift_keys = 0x03;
@@ -184,7 +183,7 @@ void run_play_screen() {
         switch (command) {
         case Command::quit: return;
         case Command::done: declare_done(); break;
-        case Command::help: ui::show_help_page(help_page); break;
+        case Command::help: ui::show_help_page(ui::HelpPage::leapstone); break;
         case Command::new_game: set_up_new_game(); break;
         case Command::none: break;
         }

@@ -12,8 +12,6 @@ namespace nudgeboard {
 
 namespace {
 
-constexpr int game_menu = 9;
-constexpr int colour_menu = 10;
 constexpr int colour_items = 8;
 constexpr int mix_item = 9;
 constexpr int return_item = 10;
@@ -23,15 +21,16 @@ constexpr int return_item = 10;
 void run_colour_menu() {
     const auto choose_colour = [](int item) {
         if (item > mix_item) return ui::AfterItem::stay;
-        ui::set_item_mark(colour_menu, state.tile_colour + 1, ' ');
+        ui::set_item_mark(ui::MenuId::nudgeboard_colours, state.tile_colour + 1, ' ');
         state.tile_colour = uint16_t(item - 1);
-        ui::set_item_mark(colour_menu, item, ui::check_mark);
+        ui::set_item_mark(ui::MenuId::nudgeboard_colours, item, ui::check_mark);
         ui::release_ok_button();
         return ui::AfterItem::stay;
     };
-    ui::run_menu_loop(colour_menu, return_item, state.colour_menu_highlight, choose_colour,
-                      [] { ui::show_colour_menu(colour_menu, colour_items, 0); });
-    ui::show_menu(game_menu);
+    ui::run_menu_loop(ui::MenuId::nudgeboard_colours, return_item, state.colour_menu_highlight, choose_colour,
+                      {.show = [] { ui::show_colour_menu(ui::MenuId::nudgeboard_colours, colour_items, 0); },
+                       .release_ok_after_every_answer = false});
+    ui::show_menu(ui::MenuId::nudgeboard);
 }
 
 }  // namespace nudgeboard

@@ -13,10 +13,6 @@ namespace nudgeboard {
 
 namespace {
 
-constexpr int game_menu = 9;
-constexpr int help_page = 4;
-
-
 void choose_size() {
     const int button = ui::message_box(data::nudgeboard_size_question, data::nudgeboard_size_buttons);
     if (button < 1 || button > 4) return;
@@ -37,7 +33,11 @@ constexpr games::GameMenuItem items[] = {
     {games::ItemKind::main_menu},
     {games::ItemKind::quit},
 };
-constexpr games::GameMenu menu{game_menu, help_page, data::nudgeboard_high_scores_title, items};
+constexpr games::GameMenu menu{.menu = ui::MenuId::nudgeboard,
+                               .help_page = ui::HelpPage::nudgeboard,
+                               .game = services::game_nudgeboard,
+                               .high_scores_title = data::nudgeboard_high_scores_title,
+                               .items = items};
 
 }  // namespace
 

@@ -17,7 +17,6 @@ namespace nudgeboard {
 
 namespace {
 
-constexpr int help_page = 4;
 constexpr int command_row = 24;
 constexpr int win_pause_ticks = 72;  // about four seconds
 
@@ -154,7 +153,7 @@ void run_play_screen() {
             state.clock.pause();
             return;
         case Command::new_game: deal_new_game(win_announced); break;
-        case Command::help: ui::show_help_page(help_page); break;
+        case Command::help: ui::show_help_page(ui::HelpPage::nudgeboard); break;
         case Command::none: break;
         }
     }

@@ -14,17 +14,13 @@ namespace scramblet {
 
 namespace {
 
-constexpr int game_menu = 7;
-constexpr int options_menu = 8;
-constexpr int help_page = 3;
-
 constexpr int word_size_item = 7;
 constexpr int return_item = 8;
 
 void choose_mode(int item) {
     const int old_item = int(state.game_mode) + 1;
-    ui::set_item_mark(options_menu, old_item, ' ');
-    ui::set_item_mark(options_menu, item, ui::check_mark);
+    ui::set_item_mark(ui::MenuId::scramblet_options, old_item, ' ');
+    ui::set_item_mark(ui::MenuId::scramblet_options, item, ui::check_mark);
     state.game_mode = GameMode(item - 1);
 }
 
@@ -34,7 +30,7 @@ void choose_word_size() {
 }
 
 void run_options_menu() {
-    ui::run_menu_loop(options_menu, return_item, state.options_menu_highlight, [](int item) {
+    ui::run_menu_loop(ui::MenuId::scramblet_options, return_item, state.options_menu_highlight, [](int item) {
         if (item <= mode_count)
             choose_mode(item);
         else if (item == word_size_item)
@@ -52,7 +48,11 @@ constexpr games::GameMenuItem items[] = {
     {games::ItemKind::main_menu},
     {games::ItemKind::quit},
 };
-constexpr games::GameMenu menu{game_menu, help_page, data::scramblet_high_scores_title, items};
+constexpr games::GameMenu menu{.menu = ui::MenuId::scramblet,
+                               .help_page = ui::HelpPage::scramblet,
+                               .game = services::game_scramblet,
+                               .high_scores_title = data::scramblet_high_scores_title,
+                               .items = items};
 
 }  // namespace
 

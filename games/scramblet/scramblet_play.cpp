@@ -18,7 +18,6 @@ namespace scramblet {
 
 namespace {
 
-constexpr int help_page = 3;
 constexpr int command_row = 24;
 constexpr uint8_t alt_held = 0x08;
 
@@ -98,7 +97,7 @@ struct Loop {
 
 void handle_alt_key(Loop& loop, uint8_t scan) {
     switch (scan) {
-    case scan_alt_h: ui::show_help_page(help_page); break;
+    case scan_alt_h: ui::show_help_page(ui::HelpPage::scramblet); break;
     case scan_alt_n: deal_new_game(); break;
     case scan_alt_q: loop.quit = true; break;
     case scan_alt_s:
@@ -137,7 +136,7 @@ void handle_mouse(Loop& loop) {
     ScrambletGame& game = state.game;
     if (row == command_row) {
         if (column >= 2 && column <= 11)
-            ui::show_help_page(help_page);
+            ui::show_help_page(ui::HelpPage::scramblet);
         else if (column >= 22 && column <= 35)
             deal_new_game();
         else if (column >= 43 && column <= 52)

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <fstream>
 
-#include "hosts/headless/image_files.h"
+#include "hosts/kit/image_files.h"
 #include "machine/cp437.h"
 #include "machine/display/frame.h"
 #include "machine/keymap.h"
@@ -135,7 +135,7 @@ void HeadlessHost::execute(const Command& c) {
             auto frame = machine::render_display(m.video().state());
             const auto snapshot = m.snapshot();
             machine::draw_pointer(frame, m.video().state(), snapshot.pointer);
-            if (!write_png(c.text, frame)) note_error(c, "cannot write " + c.text);
+            if (!hosts::write_png(c.text, frame)) note_error(c, "cannot write " + c.text);
             break;
         }
         case Verb::audio:
@@ -164,7 +164,7 @@ void HeadlessHost::finish() {
     if (!recording_) return;
     recording_ = false;
     const auto samples = machine::render_speaker(audio_at_start_, speaker_, audio_start_, machine_->time(), wav_rate);
-    if (!write_wav(audio_path_, samples, wav_rate) && error_.empty()) error_ = "cannot write " + audio_path_;
+    if (!hosts::write_wav(audio_path_, samples, wav_rate) && error_.empty()) error_ = "cannot write " + audio_path_;
 }
 
 }  // namespace headless

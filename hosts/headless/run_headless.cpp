@@ -6,11 +6,12 @@
 #include <sstream>
 
 #include "hosts/headless/headless_host.h"
-#include "hosts/unsaved_report.h"
+#include "hosts/kit/unsaved_report.h"
 
 namespace headless {
 
-int run_headless(const hosts::Options& options, machine::ProgramEntry entry) {
+int run_headless(hosts::Session& session) {
+    const hosts::Options& options = session.options();
     std::string text;
     if (!options.script_path.empty()) {
         std::ifstream file(options.script_path, std::ios::binary);
@@ -28,20 +29,21 @@ int run_headless(const hosts::Options& options, machine::ProgramEntry entry) {
         return 2;
     }
     HeadlessHost host(std::move(parsed.commands), options.reference_clock);
-    machine::Machine pc(options.machine, host);
-    host.attach(pc);
-    std::vector<std::string> arguments{"TANGLOO.EXE"};
-    arguments.insert(arguments.end(), options.program_arguments.begin(), options.program_arguments.end());
-    const int status = pc.run(entry, arguments);
-    host.finish();
-    hosts::report_unsaved(pc.dos().unsaved_files(), std::cerr);
+    std::string screen;
+    session.run(
+        host, [&host](machine::Machine& pc) { host.attach(pc); },
+        [&host, &screen](machine::Machine&) {
+            host.finish();
+            screen = host.screen_text();
+        });
+    hosts::report_unsaved(session.unsaved(), std::cerr);
     // Without a script (no display to play on), show where the program stood.
-    if (options.script_path.empty()) std::cout << host.screen_text();
+    if (options.script_path.empty()) std::cout << screen;
     if (!host.error().empty()) {
         std::cerr << "tangloo: " << options.script_path << ": " << host.error() << "\n";
         return 1;
     }
-    return status < 0 ? 0 : status;
+    return session.exit_status();
 }
 
 }  // namespace headless

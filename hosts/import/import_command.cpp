@@ -5,7 +5,8 @@
 #include <filesystem>
 #include <ostream>
 
-#include "hosts/game_directory.h"
+#include "hosts/kit/game_directory.h"
+#include "machine/dos/drive_bounds.h"
 
 namespace import {
 namespace {
@@ -15,6 +16,15 @@ std::optional<int> whole_number(const std::string& text, int low, int high) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || value < low || value > high) return std::nullopt;
     return value;
+}
+
+// The game shows a link of its directory only when it leads to a place inside it; the
+// import writes nowhere the game would not show.
+bool pictures_on_the_drive(const std::filesystem::path& game, const std::filesystem::path& pictures) {
+    std::error_code error;
+    if (std::filesystem::symlink_status(pictures, error).type() != std::filesystem::file_type::symlink) return true;
+    const std::filesystem::path root = std::filesystem::canonical(game, error);
+    return !error && machine::leads_inside(root, pictures);
 }
 
 }  // namespace
@@ -86,6 +96,12 @@ int run_import(const ImportCommand& command, const char* argv0, std::ostream& ou
         return 2;
     }
     const fs::path pictures = fs::path(game) / hosts::pictures_directory_name;
+    if (!pictures_on_the_drive(game, pictures)) {
+        errors << "tangloo: cannot import into " << pictures.string()
+               << ": it is a link that leads out of the game directory or to nothing, which the game does not follow "
+                  "(make it a directory in the game directory)\n";
+        return 2;
+    }
     int failed = 0;
     for (const std::string& photo : command.photos) {
         const ImportResult result = import_photo(photo, pictures, command.options);

@@ -10,9 +10,9 @@
 #include <fstream>
 #include <system_error>
 
+#include "hosts/import/indexed/indexed_picture.h"
 #include "hosts/import/photo_decoding.h"
 #include "hosts/import/picture_names.h"
-#include "tools/pictures/image.h"
 
 namespace import {
 namespace {
@@ -53,7 +53,7 @@ ImportResult import_photo(const fs::path& photo, const fs::path& pictures, const
     if (std::string why = read_file(photo, bytes); !why.empty()) return failure("cannot read it: " + why);
     const auto header = checked_header(bytes);
     if (auto* why = std::get_if<std::string>(&header)) return failure(*why);
-    auto decoded = decode_photo(bytes);
+    auto decoded = decode_photo(bytes, std::get<PhotoHeader>(header));
     if (auto* why = std::get_if<std::string>(&decoded)) return failure("cannot decode it: " + *why);
     const Photo seen = oriented(std::get<Photo>(decoded), std::get<PhotoHeader>(header).orientation);
     const Bytes rgba = fit_picture(seen, options.fit);

@@ -9,10 +9,13 @@
 #include <cstring>
 #include <random>
 #include <system_error>
+#include <utility>
 
+#include "hosts/import/indexed/gif_writer.h"
+#include "hosts/import/indexed/quantise.h"
 #include "hosts/import/picture_names.h"
-#include "tools/pictures/image.h"
-#include "tools/pictures/quantise.h"
+#include "machine/platform/processes.h"
+#include "machine/temporary_names.h"
 
 namespace import {
 namespace {
@@ -21,6 +24,12 @@ namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
 
 ImportResult failure(std::string reason) { return {false, "", std::move(reason)}; }
+
+// The name a picture is written under before it has its own: one of the program's
+// temporaries, which DOS never lists and a later start removes if this run is killed.
+std::string temporary_name(uint32_t number) {
+    return machine::temporary_names::make(machine::platform::own_process_id(), "import", number);
+}
 
 // Writes the whole file, or says why not (and leaves nothing behind).
 std::string write_whole(const fs::path& path, const Bytes& bytes) {
@@ -70,9 +79,13 @@ std::variant<PhotoHeader, std::string> checked_header(std::span<const uint8_t> b
         return "the file is too large (" + std::to_string(bytes.size() >> 20) + " MB; at most 256 MB)";
     const auto header = read_photo_header(bytes);
     if (!header) return std::string("it is no PNG, JPEG, WebP, BMP, TIFF or GIF picture, or its header is damaged");
-    if (static_cast<long long>(header->width) * header->height > largest_photo_pixels)
-        return "it is too large (" + std::to_string(header->width) + " x " + std::to_string(header->height) +
-               " pixels; at most 64 megapixels)";
+    // What a decoder makes may be the frame, or the frame laid on its canvas.
+    for (const auto& [width, height] : {std::pair{header->width, header->height},
+                                        std::pair{header->canvas_width, header->canvas_height}})
+        if (static_cast<long long>(width) * height > largest_photo_pixels)
+            return "it is too large (" + std::to_string(width) + " x " + std::to_string(height) +
+                   " pixels; at most 64 megapixels)";
+    if (header->cut_short) return std::string("the file is cut short: it ends before its image does");
     return *header;
 }
 
@@ -103,7 +116,7 @@ ImportResult place_picture(const Bytes& gif, const fs::path& pictures, const std
     fs::create_directories(pictures, error);
     if (!fs::is_directory(pictures, error)) return failure("there is no directory " + pictures.string());
     // Written under a name of its own first: nothing half-written ever has a picture's name.
-    const fs::path temporary = pictures / (".import-" + std::to_string(std::random_device{}()) + ".tmp");
+    const fs::path temporary = pictures / temporary_name(std::random_device{}());
     if (std::string why = write_whole(temporary, gif); !why.empty())
         return failure("cannot write into " + pictures.string() + ": " + why);
     std::string reason;

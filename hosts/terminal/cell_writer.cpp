@@ -65,13 +65,19 @@ void CellWriter::set_pen(const Cell& cell, std::string& out) {
         separate();
         sgr += cell.underline ? "4" : "24";
     }
-    if (fg) {
+    if (palette_ && (fg || bg)) {
+        // The text's colour in a palette of the terminal's own depends on its background.
         separate();
-        append_colour(sgr, depth_, false, cell.foreground);
-    }
-    if (bg) {
-        separate();
-        append_colour(sgr, depth_, true, cell.background);
+        append_colour_pair(sgr, *palette_, cell.foreground, cell.background);
+    } else {
+        if (fg) {
+            separate();
+            append_colour(sgr, depth_, false, cell.foreground);
+        }
+        if (bg) {
+            separate();
+            append_colour(sgr, depth_, true, cell.background);
+        }
     }
     out += sgr + 'm';
     pen_ = cell;

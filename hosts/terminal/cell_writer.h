@@ -33,7 +33,9 @@ struct CellGrid {
 
 class CellWriter {
 public:
-    explicit CellWriter(ColourDepth depth) : depth_(depth) {}
+    // `palette`: the terminal's own 16 colours, when it told them (16 colours only).
+    explicit CellWriter(ColourDepth depth, std::optional<Palette16> palette = std::nullopt)
+        : depth_(depth), palette_(depth == ColourDepth::palette_16 ? palette : std::nullopt) {}
 
     // The terminal's cursor and colours are no longer known (after a clear, an
     // image, a resize): the next update sets them again.
@@ -54,6 +56,7 @@ private:
     std::string cheapest_move(int column, int row, const std::string& gap) const;
 
     ColourDepth depth_;
+    std::optional<Palette16> palette_;
     bool cursor_known_ = false;
     int cursor_column_ = 0;
     int cursor_row_ = 0;

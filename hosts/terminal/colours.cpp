@@ -35,10 +35,26 @@ constexpr std::array<int, 8> ansi_of_vga = {0, 4, 2, 6, 1, 5, 3, 7};
 
 }  // namespace
 
-ColourDepth colour_depth_of(const char* colorterm, int terminfo_colours) {
+// XTGETTCAP for "colors" and "RGB" (names in hex), then OSC 4 for the 16 colours and
+// the last of 256.
+const std::string_view colour_questions =
+    "\x1BP+q636F6C6F7273\x1B\\"
+    "\x1BP+q524742\x1B\\"
+    "\x1B]4;0;?;1;?;2;?;3;?;4;?;5;?;6;?;7;?;8;?;9;?;10;?;11;?;12;?;13;?;14;?;15;?;255;?\x1B\\";
+
+std::optional<Palette16> ColourAnswers::palette() const {
+    Palette16 palette{};
+    for (size_t i = 0; i < base.size(); ++i) {
+        if (!base[i]) return std::nullopt;
+        palette[i] = *base[i];
+    }
+    return palette;
+}
+
+ColourDepth colour_depth_of(const char* colorterm, int terminfo_colours, const ColourAnswers& answers) {
     const std::string_view says = colorterm ? colorterm : "";
-    if (says == "truecolor" || says == "24bit") return ColourDepth::true_colour;
-    if (terminfo_colours >= 256) return ColourDepth::palette_256;
+    if (says == "truecolor" || says == "24bit" || answers.direct) return ColourDepth::true_colour;
+    if (answers.colours >= 256 || answers.has_colour_255 || terminfo_colours >= 256) return ColourDepth::palette_256;
     return ColourDepth::palette_16;
 }
 
@@ -83,6 +99,31 @@ void append_colour(std::string& out, ColourDepth depth, bool background, uint32_
             return;
         }
     }
+}
+
+std::pair<int, int> nearest_pair(const Palette16& palette, uint32_t foreground, uint32_t background) {
+    auto nearest = [&palette](uint32_t rgb, std::optional<uint32_t> avoid) {
+        int best = 0, best_distance = -1;
+        for (int i = 0; i < 16; ++i) {
+            if (avoid && palette[size_t(i)] == *avoid) continue;
+            const int d = distance(rgb, palette[size_t(i)]);
+            if (best_distance < 0 || d < best_distance) {
+                best = i;
+                best_distance = d;
+            }
+        }
+        return best;
+    };
+    const int back = nearest(background, std::nullopt);
+    int fore = nearest(foreground, std::nullopt);
+    if (palette[size_t(fore)] == palette[size_t(back)] && foreground != background)
+        fore = nearest(foreground, palette[size_t(back)]);
+    return {fore, back};
+}
+
+void append_colour_pair(std::string& out, const Palette16& palette, uint32_t foreground, uint32_t background) {
+    const auto [fore, back] = nearest_pair(palette, foreground, background);
+    out += std::to_string((fore >= 8 ? 90 : 30) + (fore & 7)) + ';' + std::to_string((back >= 8 ? 100 : 40) + (back & 7));
 }
 
 }  // namespace terminal

@@ -34,15 +34,18 @@ Modifiers modifiers_of(int parameter) {
     return m;
 }
 
+// The numbers of a parameter string; a field that is not a plain decimal number of at
+// most seven digits (a sign, a letter, an overflow) counts as -1, an empty one as 0.
 std::vector<int> numbers_of(std::string_view text, char separator = ';') {
     std::vector<int> out;
     while (true) {
         const auto end = text.find(separator);
         const auto part = text.substr(0, end);
-        int value = 0;
         // Sub-parameters (kitty's "code:shifted") count by their first field.
         const auto field = part.substr(0, part.find(':'));
-        std::from_chars(field.data(), field.data() + field.size(), value);
+        int value = 0;
+        if (field.size() > 7) value = -1;
+        for (char c : field) value = (value < 0 || c < '0' || c > '9') ? -1 : value * 10 + (c - '0');
         out.push_back(value);
         if (end == std::string_view::npos) break;
         text.remove_prefix(end + 1);
@@ -50,110 +53,88 @@ std::vector<int> numbers_of(std::string_view text, char separator = ';') {
     return out;
 }
 
-std::optional<machine::KeyStroke> named(std::string_view name, uint8_t flags) {
-    const machine::PcKey* key = machine::find_key(name);
+using machine::Key;
+
+std::optional<machine::KeyStroke> stroke(std::optional<Key> key, uint8_t flags, machine::Locks locks = {}) {
     if (!key) return std::nullopt;
-    return machine::stroke_for(*key, flags);
+    return machine::stroke_of(*key, flags, locks);
 }
 
 // A typed ASCII character, with the modifiers the terminal reported besides it.
 std::optional<machine::KeyStroke> character_key(char c, uint8_t flags, bool caps_lock = false) {
     bool needs_shift = false;
-    const machine::PcKey* key = machine::key_for_character(c, needs_shift);
+    const auto key = machine::key_typing(c, needs_shift);
     if (!key) return std::nullopt;
     if (needs_shift) flags |= bios_shift;
-    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-    uint8_t effective = flags;
-    if (letter && caps_lock && (flags & (bios_ctrl | bios_alt)) == 0) effective ^= bios_shift;
-    machine::KeyStroke stroke = machine::stroke_for(*key, effective);
-    stroke.held_flags = flags;
-    return stroke;
-}
-
-// Keypad keys: the key with NumLock on and off, or a sign with its scan code.
-struct KeypadKey {
-    std::string_view with_num;
-    std::string_view without_num;
-    uint8_t scan = 0;  // signs only
-    char sign = 0;
-};
-
-std::optional<machine::KeyStroke> keypad_key(const KeypadKey& k, Modifiers m) {
-    if (k.sign) return machine::KeyStroke{uint16_t(k.scan << 8 | uint8_t(k.sign)), m.flags};
-    if (!m.num_lock && k.without_num == "KP5") return machine::KeyStroke{0x4C00, m.flags};
-    return named(m.num_lock ? k.with_num : k.without_num, m.flags);
+    return machine::stroke_of(*key, flags, {caps_lock, false});
 }
 
 // kitty's private-use codes for the keypad, from 57399 on.
-constexpr std::array<KeypadKey, 16> kitty_keypad = {{
-    {"KP0", "Ins"}, {"KP1", "End"}, {"KP2", "Down"}, {"KP3", "PgDn"}, {"KP4", "Left"},
-    {"KP5", "KP5"}, {"KP6", "Right"}, {"KP7", "Home"}, {"KP8", "Up"}, {"KP9", "PgUp"},
-    {{}, {}, 0x53, '.'}, {{}, {}, 0x35, '/'}, {{}, {}, 0x37, '*'}, {{}, {}, 0x4A, '-'}, {{}, {}, 0x4E, '+'},
-    {"Enter", "Enter"},
-}};
+constexpr std::array<Key, 16> kitty_keypad = {
+    Key::Keypad0, Key::Keypad1, Key::Keypad2, Key::Keypad3, Key::Keypad4, Key::Keypad5,
+    Key::Keypad6, Key::Keypad7, Key::Keypad8, Key::Keypad9, Key::KeypadPeriod, Key::KeypadSlash,
+    Key::KeypadStar, Key::KeypadMinus, Key::KeypadPlus, Key::KeypadEnter,
+};
 constexpr int kitty_keypad_first = 57399;
 // kitty's keypad cursor keys, from 57417 on.
-constexpr std::array<std::string_view, 10> kitty_keypad_moves = {"Left", "Right", "Up", "Down", "PgUp",
-                                                                 "PgDn", "Home", "End", "Ins", "Del"};
+constexpr std::array<Key, 10> kitty_keypad_moves = {Key::Left, Key::Right, Key::Up,  Key::Down, Key::PgUp,
+                                                    Key::PgDn, Key::Home,  Key::End, Key::Ins,  Key::Del};
 constexpr int kitty_keypad_moves_first = 57417;
 
 // CSI n ~ (xterm, rxvt, the Linux console).
-std::string_view tilde_key(int n) {
+std::optional<Key> tilde_key(int n) {
     switch (n) {
-        case 1: case 7: return "Home";
-        case 2: return "Ins";
-        case 3: return "Del";
-        case 4: case 8: return "End";
-        case 5: return "PgUp";
-        case 6: return "PgDn";
-        case 11: return "F1";
-        case 12: return "F2";
-        case 13: return "F3";
-        case 14: return "F4";
-        case 15: return "F5";
-        case 17: return "F6";
-        case 18: return "F7";
-        case 19: return "F8";
-        case 20: return "F9";
-        case 21: return "F10";
-        case 23: return "F11";
-        case 24: return "F12";
-        default: return {};
+        case 1: case 7: return Key::Home;
+        case 2: return Key::Ins;
+        case 3: return Key::Del;
+        case 4: case 8: return Key::End;
+        case 5: return Key::PgUp;
+        case 6: return Key::PgDn;
+        case 11: return Key::F1;
+        case 12: return Key::F2;
+        case 13: return Key::F3;
+        case 14: return Key::F4;
+        case 15: return Key::F5;
+        case 17: return Key::F6;
+        case 18: return Key::F7;
+        case 19: return Key::F8;
+        case 20: return Key::F9;
+        case 21: return Key::F10;
+        case 23: return Key::F11;
+        case 24: return Key::F12;
+        default: return std::nullopt;
     }
 }
 
-// The final letter of CSI and SS3 cursor and function keys.
-std::string_view letter_key(char f) {
+// The final letter of CSI and SS3 cursor and function keys; E is the keypad's middle
+// key with NumLock off.
+std::optional<Key> letter_key(char f) {
     switch (f) {
-        case 'A': return "Up";
-        case 'B': return "Down";
-        case 'C': return "Right";
-        case 'D': return "Left";
-        case 'H': return "Home";
-        case 'F': return "End";
-        case 'E': return "KP5";
-        case 'P': return "F1";
-        case 'Q': return "F2";
-        case 'R': return "F3";
-        case 'S': return "F4";
-        default: return {};
+        case 'A': return Key::Up;
+        case 'B': return Key::Down;
+        case 'C': return Key::Right;
+        case 'D': return Key::Left;
+        case 'H': return Key::Home;
+        case 'F': return Key::End;
+        case 'E': return Key::Keypad5;
+        case 'P': return Key::F1;
+        case 'Q': return Key::F2;
+        case 'R': return Key::F3;
+        case 'S': return Key::F4;
+        default: return std::nullopt;
     }
 }
 
 // SS3 keypad keys in application keypad mode.
-std::optional<KeypadKey> ss3_keypad(char f) {
-    if (f >= 'p' && f <= 'y') {
-        static constexpr std::array<std::string_view, 10> digits = {"KP0", "KP1", "KP2", "KP3", "KP4",
-                                                                    "KP5", "KP6", "KP7", "KP8", "KP9"};
-        return KeypadKey{digits[size_t(f - 'p')], digits[size_t(f - 'p')]};
-    }
+std::optional<Key> ss3_keypad(char f) {
+    if (f >= 'p' && f <= 'y') return Key(int(Key::Keypad0) + (f - 'p'));
     switch (f) {
-        case 'M': return KeypadKey{"Enter", "Enter"};
-        case 'k': return KeypadKey{{}, {}, 0x4E, '+'};
-        case 'm': return KeypadKey{{}, {}, 0x4A, '-'};
-        case 'j': return KeypadKey{{}, {}, 0x37, '*'};
-        case 'o': return KeypadKey{{}, {}, 0x35, '/'};
-        case 'n': return KeypadKey{{}, {}, 0x53, '.'};
+        case 'M': return Key::KeypadEnter;
+        case 'k': return Key::KeypadPlus;
+        case 'm': return Key::KeypadMinus;
+        case 'j': return Key::KeypadStar;
+        case 'o': return Key::KeypadSlash;
+        case 'n': return Key::KeypadPeriod;
         default: return std::nullopt;
     }
 }
@@ -165,12 +146,12 @@ void push(std::vector<TerminalInput>& out, std::optional<machine::KeyStroke> str
 // A control byte as Ctrl and the key that makes it.
 std::optional<machine::KeyStroke> control_key(uint8_t b, uint8_t extra_flags) {
     switch (b) {
-        case 0x0D: return named("Enter", extra_flags);
-        case 0x0A: return named("Enter", uint8_t(extra_flags | bios_ctrl));
-        case 0x09: return named("Tab", extra_flags);
-        case 0x7F: case 0x08: return named("Backspace", extra_flags);
-        case 0x1B: return named("Esc", extra_flags);
-        case 0x00: return named("Space", uint8_t(extra_flags | bios_ctrl));
+        case 0x0D: return stroke(Key::Enter, extra_flags);
+        case 0x0A: return stroke(Key::Enter, uint8_t(extra_flags | bios_ctrl));
+        case 0x09: return stroke(Key::Tab, extra_flags);
+        case 0x7F: case 0x08: return stroke(Key::Backspace, extra_flags);
+        case 0x1B: return stroke(Key::Esc, extra_flags);
+        case 0x00: return stroke(Key::Space, uint8_t(extra_flags | bios_ctrl));
         default: break;
     }
     if (b >= 0x01 && b <= 0x1A) return character_key(char('a' + b - 1), uint8_t(extra_flags | bios_ctrl));
@@ -179,23 +160,17 @@ std::optional<machine::KeyStroke> control_key(uint8_t b, uint8_t extra_flags) {
     return std::nullopt;
 }
 
-// The code page 437 byte of a Unicode character, if it has one.
-std::optional<uint8_t> cp437_of(char32_t c) {
-    if (c >= 0x20 && c < 0x7F) return uint8_t(c);
-    for (int byte = 0x80; byte < 0x100; ++byte)
-        if (machine::cp437_to_unicode(uint8_t(byte)) == c) return uint8_t(byte);
-    return std::nullopt;
-}
-
 void kitty_key(const std::vector<int>& p, std::vector<TerminalInput>& out) {
     const int code = p.empty() ? 0 : p[0];
     const Modifiers m = modifiers_of(p.size() > 1 ? p[1] : 1);
     if (code >= kitty_keypad_first && code < kitty_keypad_first + int(kitty_keypad.size())) {
-        push(out, keypad_key(kitty_keypad[size_t(code - kitty_keypad_first)], m));
+        const Key key = kitty_keypad[size_t(code - kitty_keypad_first)];
+        // The decimal key has a code apart from its Del (57426), whatever the lock says.
+        push(out, stroke(key, m.flags, {false, m.num_lock || key == Key::KeypadPeriod}));
         return;
     }
     if (code >= kitty_keypad_moves_first && code < kitty_keypad_moves_first + int(kitty_keypad_moves.size())) {
-        push(out, named(kitty_keypad_moves[size_t(code - kitty_keypad_moves_first)], m.flags));
+        push(out, stroke(kitty_keypad_moves[size_t(code - kitty_keypad_moves_first)], m.flags));
         return;
     }
     if (code == 'c' && m.flags == bios_ctrl) {
@@ -207,22 +182,25 @@ void kitty_key(const std::vector<int>& p, std::vector<TerminalInput>& out) {
         return;
     }
     switch (code) {
-        case 27: push(out, named("Esc", m.flags)); return;
-        case 13: push(out, named("Enter", m.flags)); return;
-        case 9: push(out, named("Tab", m.flags)); return;
-        case 127: push(out, named("Backspace", m.flags)); return;
+        case 27: push(out, stroke(Key::Esc, m.flags)); return;
+        case 13: push(out, stroke(Key::Enter, m.flags)); return;
+        case 9: push(out, stroke(Key::Tab, m.flags)); return;
+        case 127: push(out, stroke(Key::Backspace, m.flags)); return;
         default: break;
     }
     if (code >= 0x20 && code < 0x7F) {
         push(out, character_key(char(code), m.flags, m.caps_lock));
         return;
     }
-    if (const auto byte = cp437_of(char32_t(code)); byte && code >= 0x80) out.emplace_back(machine::KeyStroke{*byte, m.flags});
+    if (const auto byte = machine::cp437_of(char32_t(code)); byte && code >= 0x80)
+        out.emplace_back(machine::KeyStroke{*byte, m.flags});
 }
 
 void mouse_report(std::string_view params, char final, uint8_t& buttons, std::vector<TerminalInput>& out) {
     const auto p = numbers_of(params);
-    if (p.size() < 3) return;
+    // Cells and pixels count from 1; anything else is no report of a pointer.
+    constexpr int largest = 1 << 16;
+    if (p.size() < 3 || p[0] < 0 || p[1] < 1 || p[2] < 1 || p[1] > largest || p[2] > largest) return;
     const int code = p[0];
     if (code & 64) return;  // the wheel has no meaning here
     static constexpr uint8_t bit_of[4] = {0x01, 0x04, 0x02, 0};
@@ -236,7 +214,9 @@ void mouse_report(std::string_view params, char final, uint8_t& buttons, std::ve
 
 void csi(std::string_view body, char final, uint8_t& buttons, std::vector<TerminalInput>& out) {
     const char prefix = !body.empty() && (body[0] == '<' || body[0] == '?' || body[0] == '>' || body[0] == '=') ? body[0] : 0;
-    const std::string_view params = prefix ? body.substr(1) : body;
+    std::string_view params = prefix ? body.substr(1) : body;
+    // Intermediate bytes ("$" of "$y") belong to the final byte, not to the numbers.
+    while (!params.empty() && params.back() >= 0x20 && params.back() <= 0x2F) params.remove_suffix(1);
     if (prefix == '<') {
         if (final == 'M' || final == 'm') mouse_report(params, final, buttons, out);
         return;
@@ -259,22 +239,73 @@ void csi(std::string_view body, char final, uint8_t& buttons, std::vector<Termin
     if (prefix) return;
     const int modifier = p.size() > 1 ? p[1] : 1;
     switch (final) {
-        case '~': push(out, named(tilde_key(p[0]), modifiers_of(modifier).flags)); return;
+        case '~': push(out, stroke(tilde_key(p[0]), modifiers_of(modifier).flags)); return;
         case 'u': kitty_key(p, out); return;
-        case 'Z': push(out, named("Tab", bios_shift)); return;
+        case 'Z': push(out, stroke(Key::Tab, bios_shift)); return;
         case 't':
             if (p.size() >= 3 && p[0] == 6) out.emplace_back(CellPixels{p[2], p[1]});
             return;
         default: break;
     }
-    if (const auto name = letter_key(final); !name.empty()) {
+    if (const auto key = letter_key(final)) {
         // A cursor position report also ends in R; only "CSI R" and "CSI 1;m R" are F3.
         if (final == 'R' && p[0] > 1) return;
-        if (name == "KP5") {
-            out.emplace_back(machine::KeyStroke{0x4C00, modifiers_of(modifier).flags});
-            return;
-        }
-        push(out, named(name, modifiers_of(modifier).flags));
+        push(out, stroke(key, modifiers_of(modifier).flags));
+    }
+}
+
+// "rgb:RRRR/GGGG/BBBB" (one to four hex digits a channel) as 0xRRGGBB.
+std::optional<uint32_t> rgb_of(std::string_view text) {
+    if (!text.starts_with("rgb:")) return std::nullopt;
+    text.remove_prefix(4);
+    uint32_t rgb = 0;
+    for (int channel = 0; channel < 3; ++channel) {
+        const auto end = text.find('/');
+        if ((channel < 2) == (end == std::string_view::npos)) return std::nullopt;
+        const auto digits = text.substr(0, end);
+        unsigned value = 0;
+        const auto [rest, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
+        if (error != std::errc() || rest != digits.data() + digits.size() || digits.empty() || digits.size() > 4)
+            return std::nullopt;
+        const unsigned top = (1u << (4 * digits.size())) - 1;
+        rgb = rgb << 8 | (value * 255 + top / 2) / top;
+        text.remove_prefix(channel < 2 ? end + 1 : text.size());
+    }
+    return rgb;
+}
+
+// Hex pairs as the bytes they stand for (XTGETTCAP names and values).
+std::optional<std::string> unhex(std::string_view hex) {
+    if (hex.size() % 2) return std::nullopt;
+    std::string out;
+    for (size_t i = 0; i < hex.size(); i += 2) {
+        unsigned byte = 0;
+        const auto [rest, error] = std::from_chars(hex.data() + i, hex.data() + i + 2, byte, 16);
+        if (error != std::errc() || rest != hex.data() + i + 2) return std::nullopt;
+        out += char(byte);
+    }
+    return out;
+}
+
+// The answers that come as strings: kitty's graphics answer (APC G), XTGETTCAP
+// (DCS 1 + r name = value, or DCS 0 + r for a name the terminal does not know), a
+// palette colour (OSC 4 ; index ; rgb:...).
+void string_answer(char kind, std::string_view body, std::vector<TerminalInput>& out) {
+    if (kind == '_' && body.starts_with('G')) {
+        out.emplace_back(KittyGraphicsAnswer{body.find(";OK") != std::string_view::npos});
+    } else if (kind == 'P' && body.size() >= 3 && body.substr(1, 2) == "+r") {
+        const auto pair = body.substr(3);
+        const auto equals = pair.find('=');
+        const auto name = unhex(pair.substr(0, equals));
+        const auto value = equals == std::string_view::npos ? std::optional<std::string>("") : unhex(pair.substr(equals + 1));
+        if (name && value) out.emplace_back(CapabilityAnswer{*name, *value, body[0] == '1'});
+    } else if (kind == ']' && body.starts_with("4;")) {
+        const auto fields = body.substr(2);
+        const auto semicolon = fields.find(';');
+        if (semicolon == std::string_view::npos) return;
+        const auto index = numbers_of(fields.substr(0, semicolon));
+        const auto rgb = rgb_of(fields.substr(semicolon + 1));
+        if (index[0] >= 0 && index[0] < 256 && rgb) out.emplace_back(PaletteAnswer{index[0], *rgb});
     }
 }
 
@@ -290,21 +321,70 @@ size_t utf8_length(uint8_t lead) {
 
 void InputParser::feed(std::string_view bytes, std::vector<TerminalInput>& out) {
     pending_.append(bytes);
-    size_t used = 0;
-    while (!pending_.empty() && (used = parse_one(out, false)) > 0) pending_.erase(0, used);
+    size_t at = 0;
+    while (at < pending_.size()) {
+        const std::string_view rest = std::string_view(pending_).substr(at);
+        if (string_) {
+            const size_t used = continue_string(rest, out);
+            if (used == 0 && string_) break;  // an Esc at the end waits
+            at += used;
+            continue;
+        }
+        const size_t used = parse_one(rest, out, false);
+        if (used == 0) break;
+        at += used;
+    }
+    // Consumed once per read, so that many inputs in one read cost what they are long.
+    pending_.erase(0, at);
 }
 
 void InputParser::flush(std::vector<TerminalInput>& out) {
-    while (!pending_.empty()) pending_.erase(0, parse_one(out, true));
+    if (string_) {
+        // A string the terminal never ended is dropped, and with it a last Esc that may
+        // have begun its terminator; what follows is typed again.
+        string_.reset();
+        if (pending_ == "\x1B") pending_.clear();
+    }
+    size_t at = 0;
+    while (at < pending_.size()) at += parse_one(std::string_view(pending_).substr(at), out, true);
+    pending_.clear();
 }
 
-size_t InputParser::parse_one(std::vector<TerminalInput>& out, bool final) {
-    const std::string_view s = pending_;
+size_t InputParser::continue_string(std::string_view s, std::vector<TerminalInput>& out) {
+    for (size_t i = 0; i < s.size(); ++i) {
+        const auto b = uint8_t(s[i]);
+        if (b == 0x07) {
+            finish_string(out);
+            return i + 1;
+        }
+        if (b == uint8_t(esc) && i + 1 < s.size() && s[i + 1] == '\\') {
+            finish_string(out);
+            return i + 2;
+        }
+        if (b == uint8_t(esc) || b < 0x20 || b == 0x7F) {
+            // No answer holds a control character or another sequence: the player typed
+            // it while the string came in, and it counts. The string goes on, so that
+            // nothing more of it is ever typed (another string sequence begins anew).
+            const size_t used = parse_one(s.substr(i), out, false);
+            return used == 0 ? i : i + used;  // an unfinished key waits for its rest
+        }
+        if (string_->body.size() < longest_string) string_->body += char(b);
+    }
+    return s.size();
+}
+
+void InputParser::finish_string(std::vector<TerminalInput>& out) {
+    const String string = std::move(*string_);
+    string_.reset();
+    string_answer(string.kind, string.body, out);
+}
+
+size_t InputParser::parse_one(std::string_view s, std::vector<TerminalInput>& out, bool final) {
     const auto b = uint8_t(s[0]);
     if (b == uint8_t(esc)) {
         if (s.size() == 1) {
             if (!final) return 0;
-            push(out, named("Esc", 0));
+            push(out, stroke(Key::Esc, 0));
             return 1;
         }
         const char kind = s[1];
@@ -312,7 +392,7 @@ size_t InputParser::parse_one(std::vector<TerminalInput>& out, bool final) {
             // Linux console F1-F5: ESC [ [ A .. E.
             if (s.size() >= 3 && s[2] == '[') {
                 if (s.size() < 4) return final ? 1 : 0;
-                if (s[3] >= 'A' && s[3] <= 'E') push(out, named(std::string("F") + char('1' + s[3] - 'A'), 0));
+                if (s[3] >= 'A' && s[3] <= 'E') push(out, stroke(Key(int(Key::F1) + (s[3] - 'A')), 0));
                 return 4;
             }
             // An old-style mouse report (ESC [ M and three raw bytes) from a terminal
@@ -321,7 +401,8 @@ size_t InputParser::parse_one(std::vector<TerminalInput>& out, bool final) {
                 if (s.size() < 6) return final ? s.size() : 0;
                 return 6;
             }
-            for (size_t i = 2; i < s.size(); ++i) {
+            const size_t limit = std::min(s.size(), longest_csi);
+            for (size_t i = 2; i < limit; ++i) {
                 const auto c = uint8_t(s[i]);
                 if (c >= 0x40 && c <= 0x7E) {
                     csi(s.substr(2, i - 2), char(c), mouse_buttons_, out);
@@ -329,8 +410,8 @@ size_t InputParser::parse_one(std::vector<TerminalInput>& out, bool final) {
                 }
                 if (c < 0x20 || c > 0x7E) break;  // not a sequence after all
             }
-            if (!final && s.find_first_of("\x1B\r\n", 2) == std::string_view::npos && s.size() < 64) return 0;
-            push(out, named("Esc", 0));
+            if (!final && s.size() < longest_csi && s.find_first_of("\x1B\r\n", 2) == std::string_view::npos) return 0;
+            push(out, stroke(Key::Esc, 0));
             return 1;
         }
         if (kind == 'O') {
@@ -339,31 +420,22 @@ size_t InputParser::parse_one(std::vector<TerminalInput>& out, bool final) {
                 push(out, character_key('O', bios_alt));
                 return 2;
             }
-            if (const auto keypad = ss3_keypad(s[2])) push(out, keypad_key(*keypad, Modifiers{0, false, true}));
-            else if (const auto name = letter_key(s[2]); !name.empty()) {
-                if (name == "KP5") out.emplace_back(machine::KeyStroke{0x4C00, 0});
-                else push(out, named(name, 0));
-            }
+            // Application keypad mode: the keypad's own keys, as with NumLock on.
+            if (const auto keypad = ss3_keypad(s[2])) push(out, stroke(keypad, 0, {false, true}));
+            else push(out, stroke(letter_key(s[2]), 0));
             return 3;
         }
         if (kind == '_' || kind == 'P' || kind == ']') {
-            // A string up to ST (ESC \) or BEL: kitty's graphics answer, or ignored.
-            size_t end = 2;
-            while (end < s.size() && s[end] != '\x07' && !(s[end] == esc && end + 1 < s.size() && s[end + 1] == '\\')) ++end;
-            if (end >= s.size() || (s[end] == esc && end + 1 >= s.size())) {
-                if (!final) return 0;
-                return s.size();
-            }
-            const std::string_view body = s.substr(2, end - 2);
-            if (kind == '_' && !body.empty() && body[0] == 'G')
-                out.emplace_back(KittyGraphicsAnswer{body.find(";OK") != std::string_view::npos});
-            return end + (s[end] == esc ? 2 : 1);
+            // A string up to ST (ESC \) or BEL: an answer, or ignored. Its body is read
+            // as it comes and kept only up to a limit.
+            string_ = String{kind, {}};
+            return 2;
         }
         // ESC and a key: that key with Alt.
         const auto next = uint8_t(kind);
         if (next >= 0x20 && next < 0x7F) push(out, character_key(char(next), bios_alt));
         else if (next == uint8_t(esc)) {
-            push(out, named("Esc", 0));
+            push(out, stroke(Key::Esc, 0));
             return 1;
         } else push(out, control_key(next, bios_alt));
         return 2;
@@ -393,7 +465,7 @@ size_t InputParser::parse_one(std::vector<TerminalInput>& out, bool final) {
         if ((next & 0xC0) != 0x80) return i;
         c = (c << 6) | (next & 0x3F);
     }
-    if (const auto byte = cp437_of(c)) out.emplace_back(machine::KeyStroke{*byte, 0});
+    if (const auto byte = machine::cp437_of(c)) out.emplace_back(machine::KeyStroke{*byte, 0});
     return length;
 }
 

@@ -1,9 +1,8 @@
-// terminal_host.cpp: TerminalHost's clock, sleep, queues and picture hand-over.
+// terminal_host.cpp: what the terminal shows of the display, and its hand-over.
 #include "hosts/terminal/terminal_host.h"
 
 namespace terminal {
 namespace {
-constexpr uint64_t nanoseconds_per_second = 1000000000;
 constexpr uint32_t colour_text = 0xB8000, mono_text = 0xB0000, text_segment_bytes = 0x8000;
 constexpr uint8_t text_pointer_xor = 0x77;  // the driver's text pointer turns the cell's colours over
 
@@ -41,54 +40,11 @@ Picture picture_of(const machine::VideoState& video, const machine::PointerState
     return p;
 }
 
-TerminalHost::TerminalHost(std::function<void()> wake_terminal, std::function<void(machine::MachineTime, bool, uint16_t)> speaker)
-    : start_(Clock::now()), wake_terminal_(std::move(wake_terminal)), speaker_(std::move(speaker)) {}
-
-machine::MachineTime TerminalHost::now() {
-    const uint64_t ns = uint64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start_).count());
-    return ns / nanoseconds_per_second * machine::pit_hz + ns % nanoseconds_per_second * machine::pit_hz / nanoseconds_per_second;
-}
-
-TerminalHost::Clock::time_point TerminalHost::real_time_of(machine::MachineTime t) const {
-    // Rounded up, so that a sleep until the next tick wakes with the tick due.
-    const uint64_t ns = t / machine::pit_hz * nanoseconds_per_second +
-                        (t % machine::pit_hz * nanoseconds_per_second + machine::pit_hz - 1) / machine::pit_hz;
-    return start_ + std::chrono::nanoseconds(int64_t(ns));
-}
-
-void TerminalHost::sleep(machine::SleepReason, machine::MachineTime, machine::MachineTime next_tick) {
-    std::unique_lock lock(input_mutex_);
-    input_arrived_.wait_until(lock, real_time_of(next_tick), [this] { return !input_.empty() || stopping_.load(); });
-    if (stopping_) throw machine::HostStop{};
-}
-
-void TerminalHost::collect_input(std::vector<machine::InputEvent>& events) {
-    if (!input_waiting_.load(std::memory_order_acquire)) return;
-    std::lock_guard lock(input_mutex_);
-    events.insert(events.end(), input_.begin(), input_.end());
-    input_.clear();
-    input_waiting_.store(false, std::memory_order_release);
-}
-
-void TerminalHost::push_input(const machine::InputEvent& event) {
-    {
-        std::lock_guard lock(input_mutex_);
-        input_.push_back(event);
-        input_waiting_.store(true, std::memory_order_release);
-    }
-    input_arrived_.notify_one();
-}
-
-void TerminalHost::stop_program() {
-    {
-        std::lock_guard lock(input_mutex_);
-        stopping_ = true;
-    }
-    input_arrived_.notify_one();
-}
+TerminalHost::TerminalHost(std::function<void()> wake_terminal, Speaker speaker)
+    : RealTimeHost(std::move(speaker)), wake_terminal_(std::move(wake_terminal)) {}
 
 void TerminalHost::present(const machine::DisplaySnapshot& display) {
-    if (!display.video) return;
+    if (!display.video || ending()) return;
     Picture plain = picture_of(*display.video, display.pointer);
     if (have_last_ && plain == last_plain_) return;  // the same picture: nothing to send
     const auto now_real = Clock::now();
@@ -117,10 +73,6 @@ bool TerminalHost::take_picture(ShownPicture& picture) {
     picture_ = {};
     picture_new_ = false;
     return true;
-}
-
-void TerminalHost::speaker_changed(machine::MachineTime when, bool sounding, uint16_t divisor) {
-    if (speaker_) speaker_(when, sounding, divisor);
 }
 
 }  // namespace terminal

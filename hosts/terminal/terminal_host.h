@@ -1,20 +1,17 @@
-// terminal_host.h: TerminalHost, the machine's side of the terminal: real time from
-// the steady clock, a sleep that wakes on input, an input queue filled by the
-// terminal thread, and what the display shows handed to that thread as text cells
-// or, in graphics modes, as rendered pixels.
+// terminal_host.h: TerminalHost, the machine's side of the terminal: the kit's
+// real-time core (clock, sleep, input queue), and what the display shows handed to
+// the terminal thread as text cells or, in graphics modes, as rendered pixels.
 #pragma once
 
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <optional>
 #include <vector>
 
-#include "hosts/pointer_hold.h"
+#include "hosts/kit/pointer_hold.h"
+#include "hosts/kit/real_time_host.h"
 #include "machine/display/frame.h"
-#include "machine/host.h"
 
 namespace terminal {
 
@@ -49,37 +46,21 @@ struct ShownPicture {
 // What the display shows, as the terminal host draws it.
 Picture picture_of(const machine::VideoState& video, const machine::PointerState& pointer);
 
-class TerminalHost : public machine::Host {
+class TerminalHost : public hosts::RealTimeHost {
 public:
-    using Clock = std::chrono::steady_clock;
     // `wake_terminal` is called from the program's thread when a picture is ready; it
     // must not block. `speaker` receives the speaker's changes (may be empty).
-    TerminalHost(std::function<void()> wake_terminal, std::function<void(machine::MachineTime, bool, uint16_t)> speaker);
+    TerminalHost(std::function<void()> wake_terminal, Speaker speaker);
 
-    // Program thread (machine::Host).
-    machine::MachineTime now() override;
-    void sleep(machine::SleepReason reason, machine::MachineTime latest, machine::MachineTime next_tick) override;
-    void collect_input(std::vector<machine::InputEvent>& events) override;
+    // Program thread (machine::Host). Once the program is on its way out nothing more
+    // is shown: the terminal is given back as it was.
     void present(const machine::DisplaySnapshot& display) override;
-    void speaker_changed(machine::MachineTime when, bool sounding, uint16_t divisor) override;
 
     // Terminal thread.
-    void push_input(const machine::InputEvent& event);
     bool take_picture(ShownPicture& picture);
-    void stop_program();
 
 private:
-    Clock::time_point real_time_of(machine::MachineTime t) const;
-
-    const Clock::time_point start_;
     std::function<void()> wake_terminal_;
-    std::function<void(machine::MachineTime, bool, uint16_t)> speaker_;
-
-    std::mutex input_mutex_;
-    std::condition_variable input_arrived_;
-    std::vector<machine::InputEvent> input_;
-    std::atomic<bool> input_waiting_{false};
-    std::atomic<bool> stopping_{false};
 
     std::mutex picture_mutex_;
     ShownPicture picture_;

@@ -1,5 +1,5 @@
 // terminal_sound_sdl.cpp: the speaker through SDL's audio alone (no SDL video), with
-// the window host's square wave.
+// the kit's audio output.
 #include <SDL.h>
 
 #include <atomic>
@@ -7,7 +7,7 @@
 
 #include "hosts/terminal/quiet_stderr.h"
 #include "hosts/terminal/terminal_sound.h"
-#include "hosts/window/audio_output.h"
+#include "hosts/kit/audio_output.h"
 
 namespace terminal {
 namespace {
@@ -15,8 +15,8 @@ namespace {
 class DeviceSound final : public TerminalSound {
 public:
     DeviceSound(std::function<machine::MachineTime()> clock, std::function<void()> wake)
-        : audio_(std::move(clock), [this, wake = std::move(wake)](window::AudioOutput::Need need) {
-              (need == window::AudioOutput::Need::start ? start_ : stop_) = true;
+        : audio_(std::move(clock), [this, wake = std::move(wake)](hosts::AudioOutput::Need need) {
+              (need == hosts::AudioOutput::Need::start ? start_ : stop_) = true;
               wake();
           }) {}
     ~DeviceSound() override = default;
@@ -32,7 +32,7 @@ public:
 private:
     std::atomic<bool> start_{false};
     std::atomic<bool> stop_{false};
-    window::AudioOutput audio_;
+    hosts::AudioOutput audio_;
 };
 
 // Keeps SDL's audio subsystem up while the sound lives.

@@ -2,11 +2,11 @@
 // Windows): asking for it says so instead of failing to build.
 #include <cstdio>
 
-#include "hosts/terminal/terminal_run.h"
+#include "hosts/terminal/run_terminal.h"
 
 namespace terminal {
 
-int run_terminal_host(const hosts::Options&, machine::ProgramEntry) {
+int run_terminal(hosts::Session&) {
     std::fputs("tangloo: this build has no terminal host (it was built without terminfo)\n", stderr);
     return 2;
 }

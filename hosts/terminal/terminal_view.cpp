@@ -2,6 +2,7 @@
 #include "hosts/terminal/terminal_view.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "hosts/terminal/image_protocols.h"
 #include "machine/cp437.h"
@@ -70,8 +71,10 @@ void TerminalView::begin(Layout layout, std::string& out) {
     layout_ = layout;
 }
 
+bool TerminalView::too_small() const { return size_.columns < needed_columns || size_.rows < needed_rows; }
+
 void TerminalView::show(const Picture& picture, std::string& out) {
-    if (size_.columns < needed_columns || size_.rows < needed_rows) {
+    if (too_small()) {
         show_notice(out);
         return;
     }
@@ -86,9 +89,10 @@ void TerminalView::show_notice(std::string& out) {
     const std::string lines[] = {
         "Tangloo needs a terminal of at least 80 x 25 characters.",
         "This one has " + std::to_string(size_.columns) + " x " + std::to_string(size_.rows) + ": please make it larger.",
+        "Or press Ctrl+C to quit Tangloo.",
     };
     const int top = std::max(0, size_.rows / 2 - 1);
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < int(std::size(lines)) && top + i < size_.rows; ++i) {
         const int length = int(lines[i].size());
         const int left = std::max(0, (size_.columns - length) / 2);
         writer_.move_to(left, top + i, out);

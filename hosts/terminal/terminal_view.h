@@ -20,6 +20,7 @@ enum class ImageProtocol { none, sixel, kitty };
 
 struct Capabilities {
     ColourDepth depth = ColourDepth::palette_16;
+    std::optional<Palette16> palette;  // the terminal's own 16 colours, when it told them
     ImageProtocol images = ImageProtocol::none;
     int sixel_registers = 256;
     int cell_width = 0;  // pixels, 0 when unknown
@@ -28,13 +29,15 @@ struct Capabilities {
 
 class TerminalView {
 public:
-    explicit TerminalView(const Capabilities& capabilities) : capabilities_(capabilities), writer_(capabilities.depth) {}
+    explicit TerminalView(const Capabilities& capabilities) : capabilities_(capabilities), writer_(capabilities.depth, capabilities.palette) {}
 
     // The terminal's size changed (or its screen was lost): everything is drawn anew.
     void resize(const TerminalSize& size);
     // The terminal told its cell size in pixels (a font change comes with a resize).
     void set_cell_pixels(int width, int height);
     bool shows_pixels() const { return capabilities_.images != ImageProtocol::none; }
+    // Whether the terminal is too small for the screen: a notice shows instead.
+    bool too_small() const;
     // Appends the bytes that show `picture`.
     void show(const Picture& picture, std::string& out);
     // Where a mouse report falls on the picture, clamped to its edges.

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "machine/input_event.h"
+#include "machine/keymap.h"
 
 namespace web {
 
@@ -19,9 +20,13 @@ struct Modifiers {
     uint8_t flags() const;
 };
 
+// The PC key at a KeyboardEvent.code, or nothing for keys the PC keyboard lacks and
+// for Shift, Ctrl and Alt themselves.
+std::optional<machine::Key> key_at(std::string_view code);
+
 // The stroke of a key press at `code`, typing `character` (a Unicode code point, 0
-// when the key typed none), or nothing for keys the PC keyboard lacks and for Shift,
-// Ctrl and Alt themselves. `num_lock` says whether the keypad types digits.
+// when the key typed none), or nothing when neither names anything the PC has.
+// `num_lock` says whether the keypad types digits.
 std::optional<machine::KeyStroke> stroke_of(std::string_view code, char32_t character, const Modifiers& modifiers,
                                             bool num_lock);
 

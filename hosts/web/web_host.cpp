@@ -37,7 +37,14 @@ double ms_of_cycles(machine::MachineTime t) { return double(t) * 1000.0 / double
 WebHost::WebHost() : start_ms_(browser::now_ms()) {}
 
 machine::MachineTime WebHost::page_time() const {
-    return cycles_of_ms(browser::now_ms() - start_ms_) + time_skipped_;
+    return cycles_of_ms((paused_ ? paused_since_ms_ : browser::now_ms()) - origin_ms()) + time_skipped_;
+}
+
+void WebHost::set_paused(bool paused) {
+    if (paused == paused_) return;
+    if (paused) paused_since_ms_ = browser::now_ms();
+    else paused_ms_ += browser::now_ms() - paused_since_ms_;
+    paused_ = paused;
 }
 
 machine::MachineTime WebHost::now() {
@@ -47,6 +54,11 @@ machine::MachineTime WebHost::now() {
 
 // Real time passes by itself: the browser has the thread until the next tick or input.
 void WebHost::sleep(machine::SleepReason reason, machine::MachineTime, machine::MachineTime next_tick) {
+    // Held while paused: the page wakes the wait when the pause ends.
+    while (paused_ && !ending_) {
+        browser::wait(60000);
+        last_yield_ms_ = browser::now_ms();
+    }
     if (lag_ != 0) {
         // Ticks the page slept through: each comes as soon as the program waits for
         // it, the clock standing at the tick, until the clock is the page's again.
@@ -71,7 +83,7 @@ void WebHost::sleep(machine::SleepReason reason, machine::MachineTime, machine::
                        next_tick - last_activity_ >= stillness_before_long_sleeps;
     const machine::MachineTime wake_at = still ? next_tick + (ticks_per_long_sleep - 1) * machine::cycles_per_tick : next_tick;
     // Rounded up, so that the wait ends with the tick due, not a moment before it.
-    double wait_ms = std::ceil(start_ms_ + ms_of_cycles(wake_at - std::min(wake_at, time_skipped_)) - now_ms);
+    double wait_ms = std::ceil(origin_ms() + ms_of_cycles(wake_at - std::min(wake_at, time_skipped_)) - now_ms);
     if (wait_ms <= 0 && now_ms - last_yield_ms_ < longest_run_ms) return;
     browser::wait(std::max(wait_ms, 0.0));
     last_yield_ms_ = browser::now_ms();
@@ -176,9 +188,9 @@ void WebHost::speaker_changed(machine::MachineTime when, bool sounding, uint16_t
 }
 
 bool WebHost::render_sound(float* out, size_t count) {
-    if (!wave_ || !sound_active_) {
+    if (!wave_ || !sound_active_ || paused_) {
         std::fill(out, out + count, 0.0f);
-        return false;
+        return sound_active_;  // a paused speaker sounds again after the pause
     }
     const uint32_t rate = wave_->rate_hz();
     machine::MachineTime next = sound_started_at_ + samples_since_start_ * machine::pit_hz / rate;

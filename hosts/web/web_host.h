@@ -33,16 +33,24 @@ public:
     // The next `count` samples for the page's sound output; false once the speaker
     // has been quiet long enough that the page may stop asking.
     bool render_sound(float* out, size_t count);
+    // A paused machine's clock stands still and the program is held at its next
+    // wait; the speaker is silent meanwhile.
+    void set_paused(bool paused);
 
 private:
     void paint(int first, int end);
     machine::MachineTime sound_time_now();
     // The machine time the page's clock says, with no ticks left to run.
     machine::MachineTime page_time() const;
+    // The page's time at which the machine's clock started, the pauses left out.
+    double origin_ms() const { return start_ms_ + paused_ms_; }
 
     const double start_ms_;
     std::vector<machine::InputEvent> input_;
     bool ending_ = false;
+    bool paused_ = false;
+    double paused_since_ms_ = 0;
+    double paused_ms_ = 0;  // the pauses' length so far
     machine::MachineTime time_skipped_ = 0;  // machine time that passed in no real time
     double last_yield_ms_ = 0;
     // After a wake-up past a tick, how far the machine's clock is behind the page's

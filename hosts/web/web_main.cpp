@@ -2,13 +2,15 @@
 // game directory, and the functions the page's event handlers call.
 #include <emscripten.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "hosts/kit/option_table.h"
+#include "hosts/kit/session.h"
 #include "hosts/web/browser.h"
 #include "hosts/web/key_codes.h"
 #include "hosts/web/web_host.h"
-#include "machine/adapter_names.h"
 #include "machine/cp437.h"
 #include "machine/machine.h"
 #include "shell/program_entry.h"
@@ -21,6 +23,7 @@ constexpr const char* game_directory = "/tangloo";
 constexpr const char* print_file = "/print/LPT1.TXT";
 
 web::WebHost* running_host = nullptr;
+machine::Machine* running_machine = nullptr;
 
 void push(const machine::InputEvent& event) {
     if (running_host) running_host->push_input(event);
@@ -61,6 +64,16 @@ EMSCRIPTEN_KEEPALIVE void web_pointer(double x, double y) {
 
 EMSCRIPTEN_KEEPALIVE void web_buttons(int mask) { push(machine::Buttons{uint8_t(mask & 7)}); }
 
+// The page's pause (the gamepad's Start, the bar's Pause): the machine's clock stops.
+EMSCRIPTEN_KEEPALIVE void web_pause(int paused) {
+    if (running_host) running_host->set_paused(paused != 0);
+}
+
+// The page wrote into the game directory (pictures, the first visit's files).
+EMSCRIPTEN_KEEPALIVE void web_files_changed() {
+    if (running_machine) running_machine->dos().host_files_changed();
+}
+
 EMSCRIPTEN_KEEPALIVE void web_sound_ready(int rate_hz) {
     if (running_host && rate_hz > 0) running_host->sound_ready(uint32_t(rate_hz));
 }
@@ -76,37 +89,27 @@ EMSCRIPTEN_KEEPALIVE unsigned web_cp437(int byte) { return unsigned(machine::cp4
 
 }  // extern "C"
 
-// Arguments from the page: the machine's `--machine-adapter NAME` and `--no-mouse`;
-// the rest go to the program (the adapter letter).
+// Arguments from the page: the options of the table the page takes (the machine's
+// adapter and mouse); the rest go to the program (the adapter letter).
 int main(int argc, char** argv) {
-    machine::MachineConfig config;
+    hosts::Options options;
+    machine::MachineConfig& config = options.machine;
     config.drives[2] = game_directory;
     config.printers[0].target = machine::PrinterConfig::Target::file;
     config.printers[0].destination = print_file;
-    std::vector<std::string> arguments{"TANGLOO.EXE"};
-    for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
-        if (argument == "--no-mouse") {
-            config.mouse = false;
-        } else if (argument == "--machine-adapter" && i + 1 < argc) {
-            if (const auto kind = machine::adapter_named(argv[++i])) machine::choose_adapter(config, *kind);
-        } else {
-            arguments.push_back(argument);
-        }
-    }
+    if (const auto error = hosts::apply_arguments({argv + 1, argv + argc}, options, true))
+        std::fprintf(stderr, "tangloo: %s\n", error->c_str());
     web::WebHost host;
     running_host = &host;
-    int status = 0;
-    std::string unsaved;
-    {
-        machine::Machine pc(config, host);
-        status = pc.run(shell::program_main, arguments);
-        // The player's loss in the DOS names the player knows (no streams: they would
-        // weigh a quarter of the page).
-        for (const machine::UnsavedFile& file : pc.dos().unsaved_files())
-            unsaved += file.dos_name + " was not saved: " + file.reason + ". ";
-    }
+    hosts::Session session(options, shell::program_main);
+    session.run(host, [](machine::Machine& pc) { running_machine = &pc; }, [](machine::Machine&) { running_machine = nullptr; });
     running_host = nullptr;
-    web::browser::program_ended(status < 0 ? 1 : status, unsaved);
+    // The player's loss in the DOS names the player knows (no streams: they would
+    // weigh a quarter of the page).
+    std::string unsaved;
+    for (const machine::UnsavedFile& file : session.unsaved())
+        unsaved += file.dos_name + " was not saved: " + file.reason + ". ";
+    const int status = session.exit_status();
+    web::browser::program_ended(status, unsaved);
     return status;
 }

@@ -1,9 +1,9 @@
 // no_window.cpp: stands in for the window host in a build without SDL2.
-#include "hosts/window/window_host.h"
+#include "hosts/window/run_window.h"
 
 namespace window {
 
-std::optional<int> run_window_host(const hosts::Options&, machine::ProgramEntry, std::string& why_not) {
+std::optional<int> run_window(hosts::Session&, std::string& why_not) {
     why_not = "this build has no window host; install libsdl2-dev and rebuild";
     return std::nullopt;
 }

@@ -1,7 +1,7 @@
 // photo_drops.cpp: hands each dropped photo to the import.
 #include "hosts/window/photo_drops.h"
 
-#include "hosts/import_hand_over.h"
+#include "hosts/kit/import_hand_over.h"
 
 namespace window {
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "hosts/window/window_scale.h"
+#include "hosts/window/x11_desktop.h"
 
 namespace window {
 namespace {
@@ -35,6 +36,9 @@ bool on_a_screen(const SDL_Rect& wanted) {
 
 bool WindowView::open(PixelShape shape, int scale, bool fullscreen, const std::optional<hosts::WindowPlacement>& placement,
                       std::string& error) {
+    if (window_) SDL_DestroyWindow(window_);  // a second try at another size
+    window_ = nullptr;
+    laid_out_w_ = laid_out_h_ = 0;
     shape_ = shape;
     SDL_Rect usable{};
     if (scale > 0 && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
@@ -80,8 +84,7 @@ bool WindowView::open(PixelShape shape, int scale, bool fullscreen, const std::o
     if (driver && std::string_view(driver) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Opened at its place and size and kept hidden until it has the program's first
     // picture: no black frame, no resize, nothing of what lay under it.
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
-    if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     window_ = SDL_CreateWindow("Tangloo", x, y, width, height, flags);
     if (!window_) {
         error = SDL_GetError();
@@ -89,6 +92,10 @@ bool WindowView::open(PixelShape shape, int scale, bool fullscreen, const std::o
     }
     SDL_SetWindowMinimumSize(window_, base_width / 2, base_height / 2);
     windowed_ = {x, y, width, height, false};
+    full_ = Fullscreen::off;
+    ignore_pointer_elsewhere(window_);
+    // Fullscreen only now that there is a window to ask the desktop about.
+    if (fullscreen) toggle_fullscreen();
     if (!canvas()) {
         error = SDL_GetError();
         return false;
@@ -218,10 +225,14 @@ void WindowView::expose() {
     if (mapped_) SDL_UpdateWindowSurface(window_);
 }
 
+bool WindowView::fullscreen() const {
+    return full_ == Fullscreen::by_hand || (window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP));
+}
+
 hosts::WindowPlacement WindowView::placement() const {
     if (kept_) return *kept_;
     if (!window_) return windowed_;
-    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) {
+    if (fullscreen()) {
         hosts::WindowPlacement full = windowed_;
         full.fullscreen = true;
         return full;
@@ -240,10 +251,56 @@ hosts::WindowPlacement WindowView::placement() const {
 }
 
 void WindowView::toggle_fullscreen() {
-    const bool is_full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    if (!is_full) windowed_ = placement();
-    SDL_SetWindowFullscreen(window_, is_full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (full_ == Fullscreen::by_hand) {
+        // Back to the window's own frame, place and size.
+        full_ = Fullscreen::off;
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, windowed_client_.w, windowed_client_.h);
+        SDL_SetWindowPosition(window_, windowed_client_.x, windowed_client_.y);
+        settling_ = windowed_client_;
+    } else if (fullscreen()) {
+        SDL_SetWindowFullscreen(window_, 0);
+        full_ = Fullscreen::off;
+    } else {
+        windowed_ = placement();
+        SDL_GetWindowPosition(window_, &windowed_client_.x, &windowed_client_.y);
+        SDL_GetWindowSize(window_, &windowed_client_.w, &windowed_client_.h);
+        if (desktop_does_fullscreen(window_)) {
+            SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+            full_ = Fullscreen::by_desktop;
+        } else {
+            // No window manager to ask (SDL would take the screen's size for the
+            // window's while the window keeps its own): the window itself covers its
+            // screen, without a frame.
+            full_ = Fullscreen::by_hand;
+            SDL_Rect screen{0, 0, windowed_client_.w, windowed_client_.h};
+            SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &screen);
+            SDL_SetWindowBordered(window_, SDL_FALSE);
+            SDL_SetWindowPosition(window_, screen.x, screen.y);
+            SDL_SetWindowSize(window_, screen.w, screen.h);
+            SDL_RaiseWindow(window_);
+            settling_ = screen;
+        }
+    }
     redraw();
+}
+
+void WindowView::moved() {
+    if (!settling_ || !window_) return;
+    // A window manager that does not do fullscreen may still frame the window, and
+    // place a window moved back at its frame's corner: what it did is made good once.
+    SDL_Rect now{};
+    SDL_GetWindowPosition(window_, &now.x, &now.y);
+    SDL_GetWindowSize(window_, &now.w, &now.h);
+    const SDL_Rect wanted = *settling_;
+    settling_.reset();
+    if (full_ == Fullscreen::by_hand) {
+        SDL_Rect seen{};
+        if (SDL_IntersectRect(&now, &wanted, &seen) && (seen.w < now.w || seen.h < now.h))
+            SDL_SetWindowSize(window_, seen.w, seen.h);  // what lies off the screen
+    } else if (now.x != wanted.x || now.y != wanted.y) {
+        SDL_SetWindowPosition(window_, 2 * wanted.x - now.x, 2 * wanted.y - now.y);
+    }
 }
 
 machine::PointerAt WindowView::pointer_at(int window_x, int window_y, bool& inside) const {

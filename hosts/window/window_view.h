@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "hosts/window/picture_scaler.h"
-#include "hosts/window_state.h"
+#include "hosts/window/window_state.h"
 #include "machine/display/frame.h"
 #include "machine/display/frame_keeper.h"
 #include "machine/input_event.h"
@@ -43,7 +43,12 @@ public:
     void redraw();
     // Shows the window's pixels again as they are (the display server lost them).
     void expose();
+    // Fullscreen on or off: by the desktop where it does fullscreen, else by the window
+    // covering its screen itself.
     void toggle_fullscreen();
+    bool fullscreen() const;
+    // The window moved or changed its size (the desktop answering a fullscreen change).
+    void moved();
     // Where the window is now: the outer corner of its frame (where a window manager
     // opens the next one) and its size; in fullscreen, where it goes back to.
     hosts::WindowPlacement placement() const;
@@ -75,7 +80,11 @@ private:
     int laid_out_w_ = 0;
     int laid_out_h_ = 0;
     std::vector<SDL_Rect> painted_;
+    enum class Fullscreen { off, by_desktop, by_hand };
+    Fullscreen full_ = Fullscreen::off;
     hosts::WindowPlacement windowed_;  // the last place and size out of fullscreen
+    SDL_Rect windowed_client_{};       // the same as SDL places and sizes the window
+    std::optional<SDL_Rect> settling_;  // where a fullscreen change by hand should end
     std::optional<hosts::WindowPlacement> kept_;
     bool mapped_ = false;         // shown since show()
     bool painted_whole_ = false;  // the surface holds the whole picture at its size

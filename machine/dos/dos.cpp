@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <set>
+#include <map>
 #include <system_error>
 
 #include "machine/dos/directory_listings.h"
@@ -20,6 +20,8 @@
 #include "machine/dos/unsaved_files.h"
 #include "machine/dos/wildcard.h"
 #include "machine/platform/host_files.h"
+#include "machine/platform/processes.h"
+#include "machine/temporary_names.h"
 
 namespace machine {
 namespace fs = std::filesystem;
@@ -95,12 +97,29 @@ std::optional<RealFile> resolve_inside(const fs::path& root, const fs::path& pat
     return RealFile{std::move(*directory), real.filename().string()};
 }
 
-// A name of eight hexadecimal digits for a temporary file.
+// The DOS name of a temporary file: eight hexadecimal digits.
 std::string temporary_name(uint32_t number) {
     char text[9];
     std::snprintf(text, sizeof text, "%08X", number);
     return text;
 }
+
+// The directory part of a DOS path as it was given: up to the last separator, or
+// the drive, or nothing.
+std::string_view directory_part(std::string_view path) {
+    const size_t last = path.find_last_of("\\/");
+    if (last != std::string_view::npos) return path.substr(0, last + 1);
+    if (path.size() >= 2 && path[1] == ':') return path.substr(0, 2);
+    return {};
+}
+
+// A save's new contents, written under a host name of its own (temporary_names.h)
+// that no listing shows; DOS knows it by its DOS name alone.
+struct Temporary {
+    std::string host_name;
+    fs::path root;
+    fs::path directory;
+};
 
 }  // namespace
 
@@ -121,8 +140,19 @@ struct Dos::State {
     UnsavedFiles unsaved;
     std::array<uint8_t, default_transfer_area_bytes> own_transfer_area{};
     uint8_t* transfer_area = own_transfer_area.data();
+    bool read_ahead = false;
     uint32_t next_temporary = 0;
-    std::set<std::string> temporaries;  // the DOS names of temporary files still there
+    std::map<std::string, Temporary> temporaries;  // by DOS name, while they are there
+
+    // A temporary of that DOS name, as the entry a lookup would have found. It
+    // stands in front of a host file of the same 8.3 name for the moment it lives
+    // (a save only writes, replaces or removes it), and that file stays untouched.
+    std::optional<HostEntry> temporary_entry(const std::string& dos_name) const {
+        const auto temporary = temporaries.find(dos_name);
+        if (temporary == temporaries.end()) return std::nullopt;
+        const size_t name_at = dos_name.find_last_of('\\') + 1;
+        return HostEntry{temporary->second.host_name, dos_name.substr(name_at), pc::dos::attribute::archive};
+    }
 
     // The drive a path names (its own letter or the current drive) with the disk in
     // it; a drive without a disk raises the critical error first.
@@ -178,7 +208,8 @@ struct Dos::State {
         if (name == "." || name == "..") return std::nullopt;
         if (!walk(*place, std::span(path->components).first(path->components.size() - 1))) return std::nullopt;
         FileTarget target{std::move(*place), name, std::nullopt};
-        target.entry = listings.find(target.place.root, target.place.host_path(), name);
+        target.entry = temporary_entry(target.dos_name());
+        if (!target.entry) target.entry = listings.find(target.place.root, target.place.host_path(), name);
         return target;
     }
 
@@ -248,7 +279,12 @@ struct Dos::State {
 Dos::Dos(const MachineConfig& config, AddressSpace& memory, std::function<void()> critical_error)
     : state_(std::make_unique<State>(config, memory, std::move(critical_error))) {}
 
-Dos::~Dos() = default;
+Dos::~Dos() {
+    // A save still under way when the run ends never finished: its new contents go.
+    state_->files = FileHandles{};
+    for (const auto& [dos_name, temporary] : state_->temporaries)
+        if (const auto directory = open_inside(temporary.root, temporary.directory)) directory->remove(temporary.host_name);
+}
 
 std::optional<pc::dos::Handle> Dos::open_for_reading(std::string_view path) {
     const auto target = state_->locate_file(path, Report::critical_error);
@@ -285,32 +321,41 @@ std::optional<pc::dos::Handle> Dos::create(std::string_view path) {
     return handle;
 }
 
-std::optional<pc::dos::TemporaryFile> Dos::create_temporary(std::string_view directory_path) {
+std::optional<pc::dos::TemporaryFile> Dos::create_replacement(std::string_view target_path) {
     State& s = *state_;
-    const auto parsed = parse_dos_path(directory_path);
-    if (!parsed) return std::nullopt;
-    auto place = s.start_place(*parsed, Report::critical_error);
-    if (!place || !s.walk(*place, parsed->components)) return std::nullopt;
-    const auto directory = open_inside(place->root, place->host_path());
-    if (!directory) return std::nullopt;
-    std::string prefix(directory_path);
-    if (!prefix.empty() && prefix.back() != '\\' && prefix.back() != ':') prefix += '\\';
-    for (int tries = 0; tries < temporary_name_tries; ++tries) {
-        const std::string name = temporary_name(s.next_temporary++);
-        // Free on the host and free as a DOS name (a host file of another case
-        // could show under the same 8.3 name).
-        if (s.listings.find(place->root, place->host_path(), name)) continue;
-        if (directory->kind(name) != HostKind::missing) continue;
-        if (const auto handle = s.create_in(*directory, name, false)) {
-            FileTarget target{*place, name, std::nullopt};
-            s.unsaved.opened(*handle, target.dos_name(), target.host_path().string());
-            s.temporaries.insert(target.dos_name());
-            return pc::dos::TemporaryFile{*handle, prefix + name};
-        }
-        if (s.files.full()) return std::nullopt;
+    const auto target = s.locate_file(target_path, Report::critical_error);
+    if (!target) {
+        s.unreachable(target_path);
+        return std::nullopt;
     }
+    errno = 0;
+    const auto directory = open_inside(target->place.root, target->place.host_path());
+    if (!directory) {
+        s.unsaved.failed(target->dos_name(), target->host_path().string(), host_error());
+        return std::nullopt;
+    }
+    for (int tries = 0; tries < temporary_name_tries; ++tries) {
+        const uint32_t number = s.next_temporary++;
+        FileTarget temporary{target->place, temporary_name(number), std::nullopt};
+        const std::string host_name = temporary_names::make(platform::own_process_id(), "save", number);
+        if (s.temporaries.contains(temporary.dos_name()) || directory->kind(host_name) != HostKind::missing) continue;
+        errno = 0;
+        const auto handle = s.create_in(*directory, host_name, false);
+        if (!handle) {
+            if (errno == EEXIST) continue;
+            s.unsaved.failed(target->dos_name(), target->host_path().string(),
+                             errno == EMFILE ? "too many files are open" : host_error());
+            return std::nullopt;
+        }
+        s.unsaved.opened(*handle, target->dos_name(), target->host_path().string(), UnsavedFiles::Kind::replacement);
+        s.temporaries[temporary.dos_name()] = {host_name, temporary.place.root, temporary.place.host_path()};
+        return pc::dos::TemporaryFile{*handle, std::string(directory_part(target_path)) + temporary.name};
+    }
+    s.unsaved.failed(target->dos_name(), target->host_path().string(), "no temporary file name was free");
     return std::nullopt;
 }
+
+void Dos::host_files_changed() { state_->listings.forget(); }
 
 uint16_t Dos::read(pc::dos::Handle handle, std::span<uint8_t> buffer) { return state_->files.read(handle, buffer); }
 
@@ -345,9 +390,8 @@ bool Dos::remove(std::string_view path) {
     if (!directory || directory->kind(target->host_name()) == HostKind::directory) return false;
     state_->listings.forget();
     if (!directory->remove(target->host_name())) return false;
-    // A temporary file taken away (a save the program gave up, its old file kept)
-    // is nothing the player lost.
-    if (state_->temporaries.erase(target->dos_name())) state_->unsaved.saved(target->dos_name());
+    // A save given up keeps the reason it failed for, under the target's name.
+    state_->temporaries.erase(target->dos_name());
     return true;
 }
 
@@ -467,6 +511,16 @@ bool Dos::free(pc::FarPtr block) { return block.offset == 0 && state_->blocks.fr
 std::span<uint8_t> Dos::block_bytes(pc::FarPtr block, size_t bytes) {
     if (bytes == 0 || !state_->blocks.holds(block.linear(), bytes)) return {};
     return state_->memory.ram(block.linear(), bytes);
+}
+
+void Dos::waiting_for_player() {
+    State& s = *state_;
+    if (s.read_ahead) return;
+    s.read_ahead = true;
+    const uint8_t drive = s.drives.current();
+    if (s.drives.status(drive) != DriveStatus::ready) return;
+    const Place place{drive, *s.drives.root(drive), s.drives.directory(drive)};
+    s.listings.read_ahead(place.root, place.host_path());
 }
 
 std::vector<UnsavedFile> Dos::unsaved_files() const { return state_->unsaved.list(); }

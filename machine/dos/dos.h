@@ -30,7 +30,7 @@ public:
 
     std::optional<pc::dos::Handle> open_for_reading(std::string_view path);
     std::optional<pc::dos::Handle> create(std::string_view path);
-    std::optional<pc::dos::TemporaryFile> create_temporary(std::string_view directory);
+    std::optional<pc::dos::TemporaryFile> create_replacement(std::string_view target);
     uint16_t read(pc::dos::Handle handle, std::span<uint8_t> buffer);
     uint16_t write(pc::dos::Handle handle, std::span<const uint8_t> data);
     bool skip(pc::dos::Handle handle, uint32_t bytes);
@@ -53,6 +53,15 @@ public:
     std::optional<pc::FarPtr> allocate(uint16_t paragraphs);
     bool free(pc::FarPtr block);
     std::span<uint8_t> block_bytes(pc::FarPtr block, size_t bytes);
+
+    // The host put files on a drive behind the program's back (the page's pictures):
+    // no directory listing kept may be trusted, whatever the directory's time stamp
+    // says (some hosts stamp in whole seconds).
+    void host_files_changed();
+
+    // The program waits for the player: the current directory is read ahead (once
+    // a run), so that the first file list of a large one is ready when it opens.
+    void waiting_for_player();
 
     // Files the program created, or put in place, that did not reach the disk and
     // were not written successfully later (for the host to tell the player).

@@ -6,18 +6,16 @@
 #include <system_error>
 #include <thread>
 
+#include "machine/dos/drive_bounds.h"
 #include "machine/dos/short_names.h"
 #include "machine/platform/directory_reading.h"
+#include "machine/temporary_files.h"
+#include "machine/temporary_names.h"
 #include "pc/dos.h"
 
 namespace machine {
 namespace fs = std::filesystem;
 namespace {
-
-bool lies_inside(const fs::path& root, const fs::path& target) {
-    auto [root_end, target_at] = std::mismatch(root.begin(), root.end(), target.begin(), target.end());
-    return root_end == root.end();
-}
 
 struct DosStamp {
     uint16_t time = 0;
@@ -43,6 +41,7 @@ struct Candidate {
     uint8_t attributes = 0;
     uint32_t size_bytes = 0;
     DosStamp stamp;
+    bool followed_or_shared = false;  // a link, or a file with other names
 };
 
 // Large directories are looked at by a few threads at once.
@@ -54,17 +53,19 @@ constexpr size_t max_workers = 4;
 // already said the entry is no symbolic link.
 std::optional<Candidate> examine(const fs::path& root, const fs::path& directory,
                                  const platform::DirectoryReader& reader, const std::string& name, bool maybe_link) {
+    // The program's own files on their way into place are nobody's to see.
+    if (temporary_names::owner(name)) return std::nullopt;
     auto facts = reader.facts(name, !maybe_link);
     if (!facts) return std::nullopt;
-    if (facts->kind == platform::EntryKind::link) {
-        std::error_code error;
-        const fs::path target = fs::canonical(directory / name, error);
-        if (error || !lies_inside(root, target)) return std::nullopt;
+    const bool link = facts->kind == platform::EntryKind::link;
+    if (link) {
+        if (!leads_inside(root, directory / name)) return std::nullopt;
         facts = reader.facts(name, true);
         if (!facts) return std::nullopt;
     }
     Candidate candidate;
     candidate.host_name = name;
+    candidate.followed_or_shared = link || facts->more_names;
     if (facts->kind == platform::EntryKind::directory) {
         candidate.attributes = pc::dos::attribute::directory;
     } else if (facts->kind == platform::EntryKind::regular) {
@@ -83,10 +84,13 @@ std::optional<Candidate> examine(const fs::path& root, const fs::path& directory
 
 bool HostEntry::is_directory() const { return (attributes & pc::dos::attribute::directory) != 0; }
 
-std::vector<HostEntry> list_host_directory(const fs::path& root, const fs::path& directory) {
+HostListing list_host_directory(const fs::path& root, const fs::path& directory) {
     auto reader = platform::DirectoryReader::open(directory);
     if (!reader) return {};
     const std::vector<platform::ListedName> named = reader->names();
+    HostListing listing;
+    for (const platform::ListedName& entry : named)
+        if (is_stale_temporary(entry.name)) reader->remove(entry.name);
     // The stats are the cost of a large directory: they go out side by side.
     std::vector<std::optional<Candidate>> examined(named.size());
     const size_t workers = named.size() < entries_per_worker
@@ -113,8 +117,12 @@ std::vector<HostEntry> list_host_directory(const fs::path& root, const fs::path&
     }
     std::vector<Candidate> candidates;
     candidates.reserve(named.size());
-    for (auto& candidate : examined)
-        if (candidate) candidates.push_back(std::move(*candidate));
+    for (size_t i = 0; i < examined.size(); ++i) {
+        // A link that leads out is hidden, but where it leads may change unseen too.
+        const bool link_or_shared = examined[i] ? examined[i]->followed_or_shared : named[i].maybe_link;
+        listing.has_links = listing.has_links || link_or_shared;
+        if (examined[i]) candidates.push_back(std::move(*examined[i]));
+    }
     std::sort(candidates.begin(), candidates.end(),
               [](const Candidate& a, const Candidate& b) { return a.host_name < b.host_name; });
 
@@ -123,7 +131,7 @@ std::vector<HostEntry> list_host_directory(const fs::path& root, const fs::path&
     for (const Candidate& candidate : candidates) host_names.push_back(candidate.host_name);
     const std::vector<std::string> short_names = dos_names::assign_short_names(host_names);
 
-    std::vector<HostEntry> entries;
+    std::vector<HostEntry>& entries = listing.entries;
     entries.reserve(candidates.size());
     for (size_t i = 0; i < candidates.size(); ++i) {
         if (short_names[i].empty()) continue;
@@ -132,7 +140,28 @@ std::vector<HostEntry> list_host_directory(const fs::path& root, const fs::path&
     }
     std::sort(entries.begin(), entries.end(),
               [](const HostEntry& a, const HostEntry& b) { return a.short_name < b.short_name; });
-    return entries;
+    return listing;
+}
+
+NameLookup look_up_short_name(const fs::path& root, const fs::path& directory, const std::string& short_name) {
+    using Result = NameLookup::Result;
+    if (!dos_names::is_short_name(short_name) || dos_names::upper(short_name) != short_name) return {};
+    auto reader = platform::DirectoryReader::open(directory);
+    if (!reader) return {Result::absent, {}};
+    const auto as_entry = [&](const Candidate& c) {
+        return NameLookup{Result::found, {c.host_name, short_name, c.attributes, c.size_bytes, c.stamp.time, c.stamp.date}};
+    };
+    if (const auto candidate = examine(root, directory, *reader, short_name, true)) return as_entry(*candidate);
+    if (short_name.find('~') != std::string::npos) return {};
+    // Another spelling of the name: the first visible one in sorted order has it.
+    std::vector<std::string> spellings;
+    for (platform::ListedName& listed : reader->names())
+        if (listed.name != short_name && dos_names::is_short_name(listed.name) && dos_names::upper(listed.name) == short_name)
+            spellings.push_back(std::move(listed.name));
+    std::sort(spellings.begin(), spellings.end());
+    for (const std::string& spelling : spellings)
+        if (const auto candidate = examine(root, directory, *reader, spelling, true)) return as_entry(*candidate);
+    return {Result::absent, {}};
 }
 
 std::optional<HostEntry> look_again(const fs::path& root, const fs::path& directory, const HostEntry& entry) {

@@ -10,8 +10,9 @@ void UnsavedFiles::failed(const std::string& dos_name, const std::string& host_p
     failures_.push_back({dos_name, host_path, reason});
 }
 
-void UnsavedFiles::opened(pc::dos::Handle handle, const std::string& dos_name, const std::string& host_path) {
-    writing_[handle] = {dos_name, host_path, {}};
+void UnsavedFiles::opened(pc::dos::Handle handle, const std::string& dos_name, const std::string& host_path,
+                          Kind kind) {
+    writing_[handle] = {dos_name, host_path, {}, kind};
 }
 
 void UnsavedFiles::write_failed(pc::dos::Handle handle, const std::string& reason) {
@@ -26,7 +27,7 @@ void UnsavedFiles::closed(pc::dos::Handle handle, bool ok, const std::string& re
     writing_.erase(it);
     if (!writing.failure.empty()) failed(writing.dos_name, writing.host_path, writing.failure);
     else if (!ok) failed(writing.dos_name, writing.host_path, reason);
-    else saved(writing.dos_name);
+    else if (writing.kind == Kind::file) saved(writing.dos_name);
 }
 
 void UnsavedFiles::saved(const std::string& dos_name) {

@@ -22,8 +22,12 @@ class UnsavedFiles {
 public:
     // A file could not be made or put in place.
     void failed(const std::string& dos_name, const std::string& host_path, const std::string& reason);
-    // A file was opened for writing; its writes and its close decide whether it is saved.
-    void opened(pc::dos::Handle handle, const std::string& dos_name, const std::string& host_path);
+    // A file was opened for writing; its writes and its close decide whether it is
+    // saved. The new contents of a replacement are saved only once they are put in
+    // place (`saved`); until then their failures count as the target's.
+    enum class Kind : uint8_t { file, replacement };
+    void opened(pc::dos::Handle handle, const std::string& dos_name, const std::string& host_path,
+                Kind kind = Kind::file);
     void write_failed(pc::dos::Handle handle, const std::string& reason);
     void closed(pc::dos::Handle handle, bool ok, const std::string& reason);
     // A file now holds what the program wrote: an earlier failure of it is over.
@@ -37,6 +41,7 @@ private:
         std::string dos_name;
         std::string host_path;
         std::string failure;  // the first failed write, if any
+        Kind kind = Kind::file;
     };
     std::map<pc::dos::Handle, Writing> writing_;
     std::vector<UnsavedFile> failures_;

@@ -22,6 +22,7 @@ enum class EntryKind : uint8_t { directory, regular, link, other };
 struct EntryFacts {
     EntryKind kind = EntryKind::other;
     bool read_only = false;
+    bool more_names = false;  // a file with other names (hard links) that may change it
     uint64_t size_bytes = 0;
     int64_t modified_seconds = 0;  // since 1970-01-01 UTC
 };
@@ -41,6 +42,8 @@ public:
     // The entry `name`: with `follow`, what a link leads to (never a link itself).
     // Safe to call from several threads at once.
     std::optional<EntryFacts> facts(const std::string& name, bool follow) const;
+    // Takes away the file or link `name` (for the program's own stale temporaries).
+    bool remove(const std::string& name) const;
 
 private:
     struct Native;
@@ -54,6 +57,7 @@ struct DirectoryStamp {
     uint64_t file = 0;
     int64_t modified_ns = 0;  // since 1970-01-01 UTC, on the host's wall clock
     int64_t changed_ns = 0;
+    uint64_t size_bytes = 0;  // of the directory itself: grows with its entries (0 where unknown)
     friend bool operator==(const DirectoryStamp&, const DirectoryStamp&) = default;
 };
 std::optional<DirectoryStamp> directory_stamp(const std::filesystem::path& directory);

@@ -2,6 +2,9 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 
 #include "machine/platform/directory_reading.h"
 
@@ -58,16 +61,21 @@ std::optional<EntryFacts> DirectoryReader::facts(const std::string& name, bool f
     else if (S_ISDIR(status.st_mode)) facts.kind = EntryKind::directory;
     else if (S_ISREG(status.st_mode)) facts.kind = EntryKind::regular;
     facts.read_only = (status.st_mode & S_IWUSR) == 0;
+    facts.more_names = S_ISREG(status.st_mode) && status.st_nlink > 1;
     facts.size_bytes = status.st_size > 0 ? uint64_t(status.st_size) : 0;
     facts.modified_seconds = int64_t(modified_time(status).tv_sec);
     return facts;
+}
+
+bool DirectoryReader::remove(const std::string& name) const {
+    return ::unlinkat(::dirfd(native_->directory), name.c_str(), 0) == 0;
 }
 
 std::optional<DirectoryStamp> directory_stamp(const std::filesystem::path& directory) {
     struct stat status {};
     if (::stat(directory.c_str(), &status) != 0) return std::nullopt;
     return DirectoryStamp{uint64_t(status.st_dev), uint64_t(status.st_ino), nanoseconds(modified_time(status)),
-                          nanoseconds(changed_time(status))};
+                          nanoseconds(changed_time(status)), uint64_t(std::max<off_t>(status.st_size, 0))};
 }
 
 }  // namespace machine::platform

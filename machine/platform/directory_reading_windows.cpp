@@ -112,6 +112,10 @@ std::optional<EntryFacts> DirectoryReader::facts(const std::string& name, bool f
     return facts;
 }
 
+bool DirectoryReader::remove(const std::string& name) const {
+    return DeleteFileW((native_->directory / name).c_str()) != 0;
+}
+
 std::optional<DirectoryStamp> directory_stamp(const std::filesystem::path& directory) {
     const Handle handle = open_followed(directory);
     if (!handle.valid()) return std::nullopt;

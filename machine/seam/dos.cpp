@@ -15,7 +15,7 @@ machine::Dos& d() {
 
 std::optional<Handle> open_for_reading(std::string_view path) { return d().open_for_reading(path); }
 std::optional<Handle> create(std::string_view path) { return d().create(path); }
-std::optional<TemporaryFile> create_temporary(std::string_view directory) { return d().create_temporary(directory); }
+std::optional<TemporaryFile> create_replacement(std::string_view target) { return d().create_replacement(target); }
 uint16_t read(Handle handle, std::span<uint8_t> buffer) { return d().read(handle, buffer); }
 uint16_t read_far(Handle handle, FarPtr buffer, uint16_t bytes) {
     auto block = d().block_bytes(buffer, bytes);

@@ -1,11 +1,12 @@
 // import_test.cpp: `tangloo import` on photos made by Pillow in every format it reads:
 // the picture it writes into PICTURES (turned as EXIF says, cropped or letterboxed,
 // of the colours asked for), the names it chooses, and its refusals, which leave
-// PICTURES as it was.
+// PICTURES as it was; a PICTURES link is followed only where the game follows it.
 #include <gtest/gtest.h>
 
 #include <set>
 
+#include "fuzz/photo_shapes.h"
 #include "tests/support/child_process.h"
 #include "tests/support/program_run.h"
 #include "tests/unit/picture_files.h"
@@ -242,6 +243,12 @@ TEST_F(Import, BadInputIsRefusedWithItsReasonAndLeavesPicturesAsItWas) {
     picture_test::write_bytes(work_.path() / "cut.png", Bytes(png.begin(), png.begin() + long(png.size() / 2)));
     picture_test::write_bytes(work_.path() / "text.jpg", {'h', 'e', 'l', 'l', 'o'});
     fs::create_directories(work_.path() / "folder.png");
+    // Headers that once hid the size the decoder makes, or that it cannot hold.
+    picture_test::write_bytes(work_.path() / "screen.gif", photo_shapes::gif(1, 1, 12000, 12000));
+    picture_test::write_bytes(work_.path() / "restart.jpg", photo_shapes::jpeg_frame_behind_restart(12000, 12000));
+    picture_test::write_bytes(work_.path() / "tallest.bmp", photo_shapes::bmp(INT32_MIN));
+    const Bytes jpeg = picture_test::read_bytes(photo("turn1.jpg"));
+    picture_test::write_bytes(work_.path() / "cut.jpg", Bytes(jpeg.begin(), jpeg.begin() + long(jpeg.size() / 3)));
     struct Case {
         std::string file;
         const char* reason;
@@ -252,6 +259,10 @@ TEST_F(Import, BadInputIsRefusedWithItsReasonAndLeavesPicturesAsItWas) {
         {"text.jpg", "no PNG, JPEG"},
         {"missing.png", "cannot read it"},
         {"folder.png", "it is a directory"},
+        {"screen.gif", "too large (12000 x 12000"},
+        {"restart.jpg", "too large (12000 x 12000"},
+        {"tallest.bmp", "header is damaged"},
+        {"cut.jpg", "the file is cut short"},
     };
     fs::create_directories(pictures());
     picture_test::write_bytes(pictures() / "KEEP.GIF", {7});
@@ -265,6 +276,26 @@ TEST_F(Import, BadInputIsRefusedWithItsReasonAndLeavesPicturesAsItWas) {
     EXPECT_TRUE(fs::exists(pictures() / "PHOTO.GIF"));
     EXPECT_NE(output_.find("cut.png"), std::string::npos);
     EXPECT_EQ(import({"--dir", (work_.path() / "nowhere").string(), photo("photo.png").string()}), 2);
+}
+
+TEST_F(Import, APicturesLinkIsFollowedOnlyInsideTheGameDirectory) {
+    fs::create_directories(work_.path() / "elsewhere");
+    std::error_code error;
+    fs::create_directory_symlink(work_.path() / "elsewhere", pictures(), error);
+    if (error) GTEST_SKIP() << "no symbolic links here: " << error.message();
+    EXPECT_EQ(import({photo("photo.png").string()}), 2);
+    EXPECT_NE(output_.find("is a link that leads out of the game directory"), std::string::npos) << output_;
+    EXPECT_TRUE(fs::is_empty(work_.path() / "elsewhere"));
+    fs::remove(pictures());
+    fs::create_directory_symlink("nowhere", pictures());
+    EXPECT_EQ(import({photo("photo.png").string()}), 2);
+    EXPECT_FALSE(fs::exists(game() / "nowhere"));
+    // A link to a directory of the game directory is followed, as the game follows it.
+    fs::remove(pictures());
+    fs::create_directories(game() / "mine");
+    fs::create_directory_symlink("mine", pictures());
+    EXPECT_EQ(import({"--colours", "16", photo("photo.png").string()}), 0) << output_;
+    EXPECT_TRUE(fs::exists(game() / "mine" / "PHOTO.GIF"));
 }
 
 TEST_F(Import, AFullDiskLeavesNothingHalfWritten) {

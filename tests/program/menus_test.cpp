@@ -120,6 +120,8 @@ TEST(OptionMenu, EscGivesBackTheHighlightOfTheLastChoiceAndReentryShowsIt) {
         {"Nudgeboard colours", "key n\nkey n\nidle\nkey c\nkey c\nidle\n", "key 3\nkey 3\nidle\n", 3, 7, 10},
         {"Leapstone colours", "key l\nkey l\nidle\nkey g\nkey g\nidle\nkey c\nkey c\nidle\n", "key 4\nkey 4\nidle\n", 3,
          8, 7},
+        {"Echoette difficulty", "key e\nkey e\nidle\nkey d\nkey d\nidle\n", "key n\nkey n\nidle\nkey Enter\nidle\n", 2, 10, 4},
+        {"Leapstone options", "key l\nkey l\nidle\nkey g\nkey g\nidle\n", "key d\nkey d\nidle\nkey Enter\nidle\n", 1, 10, 3},
     };
     for (const auto& c : cases) {
         ProgramRun run("option-menu-out");
@@ -130,5 +132,31 @@ TEST(OptionMenu, EscGivesBackTheHighlightOfTheLastChoiceAndReentryShowsIt) {
         for (int item = 1; item <= c.items; ++item)
             EXPECT_EQ(again.attr(40, c.first_row + item - 1) & 0xF0, item == c.chosen ? 0x00 : 0x70)
                 << c.name << ", item " << item;
+    }
+}
+
+TEST(OptionMenu, OkPressedToChooseIsReleasedBeforeTheDialogOpens) {
+    // O chooses the highlighted item with the Ok button shown pressed; the screen the
+    // dialog puts back must show it released, as before the press.
+    struct Case {
+        const char* name;
+        const char* enter;
+        const char* highlight;
+        int ok_row;
+    } cases[] = {
+        {"Echoette difficulty", "key e\nkey e\nidle\nkey d\nkey d\nidle\n", "key c\n", 15},
+        {"Leapstone options", "key l\nkey l\nidle\nkey g\nkey g\nidle\n", "key d\n", 14},
+    };
+    for (const auto& c : cases) {
+        ProgramRun run("option-menu-ok");
+        const std::string script = std::string(c.enter) + c.highlight +
+                                   "idle\ncells before.bin\nkey o\nidle\nkey Enter\nidle\ncells after.bin\n";
+        ASSERT_EQ(run.run(script), 0) << run.errors();
+        const Cells before = read_cells(run, "before.bin");
+        const Cells after = read_cells(run, "after.bin");
+        for (int row = c.ok_row; row < c.ok_row + 3; ++row)
+            for (int column = 36; column < 44; ++column)
+                EXPECT_EQ(after.attr(column, row), before.attr(column, row)) << c.name << " " << column << "," << row;
+        EXPECT_EQ(after.attr(39, c.ok_row + 1), 0x74) << c.name;
     }
 }

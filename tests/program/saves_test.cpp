@@ -70,12 +70,17 @@ TEST_P(Saves, AFullDiskKeepsTheOldFileAndLeavesNothingBeside) {
     put_fixture(run);
     run.write_file("TARGET.JIG", old_file);
     run.write_file("TARGET.HC", old_file);
+    // No start-up notes: standard error has room for the report alone.
+    run.write_text("GAMEDOCS.DOC", "manual\r\n");
+    fs::create_directories(run.game_dir() / "PICTURES");
     const auto before = files_in(run.game_dir());
     run.limit_file_size(c.full_after);
     ASSERT_EQ(run.run(c.script), 0) << run.errors();
     EXPECT_EQ(run.read_file("c/TARGET.JIG"), old_file);
     EXPECT_EQ(run.read_file("c/TARGET.HC"), old_file);
     EXPECT_EQ(files_in(run.game_dir()), before);
+    EXPECT_NE(run.errors().find(std::string("C:\\") + c.target + " was not saved: "), std::string::npos) << run.errors();
+    EXPECT_NE(run.errors().find("File too large"), std::string::npos) << run.errors();
 }
 
 TEST_P(Saves, ALinkOutOfTheDirectoryIsRefusedAndAHardLinkIsReplaced) {
@@ -90,6 +95,7 @@ TEST_P(Saves, ALinkOutOfTheDirectoryIsRefusedAndAHardLinkIsReplaced) {
         ASSERT_EQ(run.run(c.script), 0) << run.errors();
         EXPECT_EQ(run.read_file("outside"), old_file);
         EXPECT_TRUE(fs::is_symlink(run.game_dir() / target));
+        EXPECT_NE(run.errors().find("C:\\" + target + " was not saved: "), std::string::npos) << run.errors();
     }
     ProgramRun run(std::string("save-hardlink-") + c.what);
     put_fixture(run);

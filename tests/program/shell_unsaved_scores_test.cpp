@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "hosts/platform/directory_lock.h"
+#include "hosts/kit/platform/directory_lock.h"
 #include "tests/support/child_process.h"
 #include "tests/support/program_run.h"
 

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "machine/display/palette.h"
 #include "tests/support/program_run.h"
@@ -182,6 +183,28 @@ TEST(TerminalHost, TooSmallANoticeThenTheScreenOnceEnlarged) {
     EXPECT_EQ(tmux.text().find("at least"), std::string::npos);
     // Centred: five blank columns left of the backdrop's first row.
     EXPECT_TRUE(tmux.wait_until([&] { return tmux.text().substr(0, 11) == "     \xE2\x96\x92\xE2\x96\x92"; })) << tmux.text();
+}
+
+// Behind the notice the program's "Quit?" could not be seen: Ctrl+C ends the game
+// there as a confirmed Yes does, and the notice says so. Other keys act on nothing.
+TEST(TerminalHost, TooSmallCtrlCQuitsAsAConfirmedYesDoes) {
+    if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+    ProgramRun played("terminal-small-quit");
+    TmuxSession tmux("small-quit", 60, 20);
+    tmux.start(command_in(played));
+    ASSERT_TRUE(tmux.wait_until([&] { return tmux.text().find("Ctrl+C to quit") != std::string::npos; })) << tmux.text();
+    tmux.wait_until([] { return false; }, std::chrono::seconds(2));  // the program is at its main menu
+    // The main menu's Quit and its Yes, unseen: on a screen to be seen they end the game.
+    for (const char* key : {"Space", "q", "q", "y"}) {
+        tmux.keys({key});
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    }
+    EXPECT_FALSE(played.exists("exit.txt")) << "keys behind the notice ended the game";
+    tmux.keys({"C-c"});
+    ASSERT_TRUE(tmux.wait_until([&] { return played.exists("exit.txt"); }, std::chrono::seconds(10))) << tmux.text();
+    EXPECT_EQ(file_text(played.root() / "exit.txt"), "0\n");
+    EXPECT_TRUE(played.exists("c/HISCORES")) << "the program's own shutdown wrote the high scores";
+    EXPECT_EQ(tmux.format("#{alternate_on}#{mouse_sgr_flag}#{mouse_any_flag}#{cursor_flag}"), "0001");
 }
 
 TEST(TerminalHost, CtrlZGivesTheShellTheTerminalAndFgTakesItBack) {

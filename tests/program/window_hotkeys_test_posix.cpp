@@ -177,4 +177,39 @@ TEST(WindowState, TheWindowReturnsToItsPlaceAndSize) {
     test_support::wait_for(sized);
 }
 
+// A remembered size no window can have is forgotten: the window opens at its default
+// size (not headless) and the file holds that size from then on.
+TEST(WindowState, ASizeNoWindowCanHaveOpensTheDefault) {
+#ifndef TANGLOO_WINDOW_SDL
+    GTEST_SKIP() << "this build has no window host";
+#endif
+    const auto xvfb = test_support::on_path("Xvfb");
+    const auto tool = test_support::on_path("xdotool");
+    if (!xvfb || !tool) GTEST_SKIP() << "needs Xvfb and xdotool (scripts/install-deps.sh --tests)";
+    const test_support::ScratchDirectory scratch("window_state_huge");
+    const test_support::VirtualDisplay display(*xvfb, scratch.path() / "xvfb.log", "1600x1200x24");
+    ASSERT_FALSE(display.name().empty());
+    const test_support::DesktopEnvironment desktop(display.name());
+    const fs::path state = scratch.path() / "state", game = scratch.path() / "game";
+    fs::create_directories(game);
+    fs::create_directories(state / "tangloo");
+    std::ofstream(state / "tangloo" / "window.ini") << "x=10\ny=10\nwidth=16385\nheight=600\nfullscreen=no\n";
+    setenv("XDG_STATE_HOME", state.c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const fs::path log = scratch.path() / "tangloo.log";
+    const pid_t tangloo = test_support::spawn({TANGLOO_EXECUTABLE, "--dir", game.string(), "--settings", "none"}, log);
+    unsetenv("XDG_STATE_HOME");
+    unsetenv("SDL_AUDIODRIVER");
+    ASSERT_GT(tangloo, 0);
+    const auto window = test_support::visible_window(*tool, scratch.path(), tangloo);
+    ASSERT_TRUE(window) << read_text(log);
+    const std::string geometry = geometry_with(*tool, scratch.path(), *window, "1280x960");
+    EXPECT_NE(geometry.find("Geometry: 1280x960"), std::string::npos) << geometry;
+    // Written again at once, before the window closes.
+    const std::string rewritten = read_text(state / "tangloo" / "window.ini");
+    EXPECT_NE(rewritten.find("width=1280\nheight=960\n"), std::string::npos) << rewritten;
+    kill(tangloo, SIGTERM);
+    EXPECT_EQ(test_support::wait_for(tangloo), 0) << read_text(log);
+}
+
 }  // namespace

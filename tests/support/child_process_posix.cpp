@@ -35,7 +35,9 @@ ChildOutcome run_child(const ChildRequest& request) {
             dup2(fd, 1);
         }
         if (request.file_size_limit) {
-            std::signal(SIGXFSZ, SIG_IGN);  // the write fails with EFBIG instead
+            // As a shell's ulimit -f leaves it: a write past the limit raises
+            // SIGXFSZ, which the program itself must keep from ending it.
+            signal(SIGXFSZ, SIG_DFL);
             const rlimit limit{rlim_t(*request.file_size_limit), rlim_t(*request.file_size_limit)};
             setrlimit(RLIMIT_FSIZE, &limit);
         }

@@ -38,7 +38,7 @@ public:
     const std::string& errors() const { return errors_; }
 
     // Later runs may write files of at most `bytes` each, as on a disk that is full
-    // beyond that: a longer write fails, without the signal that would end the run.
+    // beyond that: a longer write fails (the program keeps the signal from ending it).
     // Only where file_size_limits_supported() (tests/support/child_process.h).
     void limit_file_size(uint64_t bytes) { file_size_limit_ = bytes; }
 

@@ -8,11 +8,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "tests/support/child_process.h"
+#include "tests/support/program_run.h"
 
 extern char** environ;
 
@@ -48,6 +51,25 @@ int wait_for(pid_t pid) {
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+}
+
+Picture read_picture(const std::string& converter, const fs::path& scratch) {
+    const fs::path ppm = scratch / "picture.ppm";
+    ChildRequest convert;
+    convert.argv = {"/bin/sh", "-c", converter + " | ppmtoppm > '" + ppm.string() + "'"};
+    convert.working_directory = scratch;
+    convert.output_file = scratch / "convert.log";
+    Picture picture;
+    if (run_child(convert).status != 0) return picture;
+    std::ifstream in(ppm, std::ios::binary);
+    std::string magic;
+    int maximum = 0;
+    in >> magic >> picture.width >> picture.height >> maximum;
+    in.get();
+    picture.rgb.resize(size_t(picture.width) * size_t(picture.height) * 3);
+    in.read(reinterpret_cast<char*>(picture.rgb.data()), std::streamsize(picture.rgb.size()));
+    if (magic != "P6" || !in) picture = {};
+    return picture;
 }
 
 std::string read_text(const fs::path& path) {
@@ -125,6 +147,48 @@ DesktopEnvironment::~DesktopEnvironment() {
         if (value) setenv(name.c_str(), value->c_str(), 1);
         else unsetenv(name.c_str());
     }
+}
+
+long differences(const Picture& window, const Picture& shot, int k) {
+    const int left = (window.width - shot.width * k) / 2, top = (window.height - shot.height * k) / 2;
+    if (left < 0 || top < 0) return -1;
+    long count = 0;
+    for (int y = 0; y < shot.height * k; ++y)
+        for (int x = 0; x < shot.width * k; ++x)
+            for (int c = 0; c < 3; ++c)
+                if (window.rgb[(size_t(y + top) * size_t(window.width) + size_t(x + left)) * 3 + size_t(c)] !=
+                    shot.rgb[(size_t(y / k) * size_t(shot.width) + size_t(x / k)) * 3 + size_t(c)]) {
+                    ++count;
+                    break;
+                }
+    return count;
+}
+
+Grabbed grab_until_shown(const std::string& display, const fs::path& scratch, const Picture& shot, int width, int height) {
+    const std::string grab = "xwd -silent -name Tangloo -display " + display + " 2>/dev/null | convert xwd:- ppm:-";
+    Grabbed last;
+    for (auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+         std::chrono::steady_clock::now() < give_up;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        last.window = read_picture(grab, scratch);
+        last.differing = differences(last.window, shot, 2);
+        if (last.differing == 0 && last.window.width == width && last.window.height == height) break;
+    }
+    return last;
+}
+
+std::vector<Picture> headless_shots(const fs::path& scratch, const std::string& script,
+                                    const std::vector<std::string>& files) {
+    ProgramRun headless("window_shot");
+    std::vector<Picture> shots(files.size());
+    if (headless.run(script, {"--no-mouse"}) != 0) return shots;
+    for (size_t i = 0; i < files.size(); ++i)
+        shots[i] = read_picture("pngtopnm '" + (headless.root() / files[i]).string() + "'", scratch);
+    return shots;
+}
+
+bool has_picture_tools() {
+    return on_path("Xvfb") && on_path("xwd") && on_path("convert") && on_path("pngtopnm");
 }
 
 }  // namespace test_support

@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -25,6 +26,38 @@ int wait_for(pid_t pid);
 
 // The whole text of `path`; empty when it cannot be read.
 std::string read_text(const std::filesystem::path& path);
+
+// A picture as 8-bit RGB, row-major; empty when it could not be read.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgb;
+};
+
+// A picture through `converter`, a shell pipeline that writes it in any format netpbm
+// reads (run in `scratch`).
+Picture read_picture(const std::string& converter, const std::filesystem::path& scratch);
+
+// The pixels of `window` that differ from `shot` enlarged `k` times in its middle; -1
+// when it does not fit there.
+long differences(const Picture& window, const Picture& shot, int k);
+
+// The window named Tangloo on `display`, grabbed until it is `width` x `height` and
+// shows `shot` enlarged twice in its middle (up to 30 s); what it showed last.
+struct Grabbed {
+    Picture window;
+    long differing = -1;
+};
+Grabbed grab_until_shown(const std::string& display, const std::filesystem::path& scratch, const Picture& shot, int width,
+                         int height);
+
+// The pictures `files` a headless run of `script` (without a mouse, so no pointer on
+// it) shot; empty ones when the run failed.
+std::vector<Picture> headless_shots(const std::filesystem::path& scratch, const std::string& script,
+                                    const std::vector<std::string>& files);
+
+// Xvfb, xwd, ImageMagick and netpbm, as grab_until_shown needs them.
+bool has_picture_tools();
 
 // What one run of xdotool said, and whether it succeeded.
 struct XdotoolAnswer {

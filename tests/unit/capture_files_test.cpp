@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "hosts/capture_files.h"
+#include "hosts/window/capture_files.h"
 #include "tests/support/scoped_environment.h"
 #include "tests/support/scratch_directory.h"
 

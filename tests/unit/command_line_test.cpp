@@ -6,16 +6,32 @@
 namespace {
 
 TEST(CommandLine, OnlyTheFirstLetterCountsInEitherCase) {
+    using graphics::VideoAdapter;
+    const std::optional<VideoAdapter> detect;
     struct Case {
         const char* argument;
-        int16_t adapter;
+        std::optional<VideoAdapter> adapter;
     } cases[] = {
-        {"", -1},  {"x", -1},     {"Xv", -1}, {"h", 0},  {"Hercules", 0}, {"c", 1}, {"C", 1}, {"e", 2},
-        {"E", 2},  {"tandy", 3},  {"T", 3},   {"v", 4},  {"VGA", 4},      {"m", 4}, {"MCGA", 4},
-        {"-v", -1}, {"1", -1},
+        {"", detect},
+        {"x", detect},
+        {"Xv", detect},
+        {"-v", detect},
+        {"1", detect},
+        {"h", VideoAdapter::hercules},
+        {"Hercules", VideoAdapter::hercules},
+        {"c", VideoAdapter::cga},
+        {"C", VideoAdapter::cga},
+        {"e", VideoAdapter::ega},
+        {"E", VideoAdapter::ega},
+        {"tandy", VideoAdapter::tandy},
+        {"T", VideoAdapter::tandy},
+        {"v", VideoAdapter::vga},
+        {"VGA", VideoAdapter::vga},
+        {"m", VideoAdapter::vga},
+        {"MCGA", VideoAdapter::vga},
     };
     for (const auto& c : cases) EXPECT_EQ(shell::adapter_from_argument(c.argument), c.adapter) << c.argument;
-    EXPECT_EQ(shell::adapter_from_argument(nullptr), -1);
+    EXPECT_EQ(shell::adapter_from_argument(nullptr), detect);
 }
 
 }  // namespace

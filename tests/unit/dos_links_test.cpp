@@ -53,22 +53,51 @@ TEST_F(DosTest, CreateMakesANewFileAndNeverWritesThroughASecondName) {
 #endif
 }
 
-TEST_F(DosTest, TemporaryFilesHaveNamesNothingElseHas) {
-    write_file(c() / "SUB" / "00000000", "taken");
-    write_file(c() / "SUB" / "00000001", "taken");
-    const auto first = dos().create_temporary("C:\\SUB\\");
+// A save's new contents live under a host name of the program's own, which no
+// search shows, until they replace the target; a player's file that happens to have
+// the temporary's 8.3 name is never touched.
+TEST_F(DosTest, ReplacementsAreHiddenUntilTheyTakeTheTargetsPlace) {
+    write_file(c() / "SUB" / "00000000", "player's");
+    write_file(c() / "SUB" / "SAVED.DAT", "old");
+    const auto first = dos().create_replacement("C:\\SUB\\SAVED.DAT");
     ASSERT_TRUE(first.has_value());
-    EXPECT_EQ(first->path, "C:\\SUB\\00000002");
-    EXPECT_EQ(dos().write(first->handle, bytes_of("a")), 1);
+    EXPECT_EQ(first->path, "C:\\SUB\\00000000");
+    EXPECT_EQ(dos().write(first->handle, bytes_of("new")), 3);
     EXPECT_TRUE(dos().close(first->handle));
-    const auto second = dos().create_temporary("");
+    const auto second = dos().create_replacement("HISCORES");
     ASSERT_TRUE(second.has_value());
-    EXPECT_EQ(second->path, "00000003");
-    dos().close(second->handle);
+    EXPECT_EQ(second->path, "00000001");
+
+    EXPECT_EQ(names("C:\\SUB\\*.*", 0xFF), (std::vector<std::string>{".", "..", "00000000", "SAVED.DAT"}));
+    EXPECT_EQ(names("*.*", 0xFF), (std::vector<std::string>{"SUB"}));
+    size_t hidden = 0;
+    for (const auto& entry : fs::directory_iterator(c() / "SUB"))
+        hidden += entry.path().filename().string().starts_with(".tangloo-");
+    EXPECT_EQ(hidden, 1u);
+
     EXPECT_TRUE(dos().replace(first->path, "C:\\SUB\\SAVED.DAT"));
-    EXPECT_EQ(read_dos("SUB\\SAVED.DAT"), "a");
-    EXPECT_FALSE(dos().create_temporary("C:\\MISSING\\").has_value());
-    EXPECT_FALSE(dos().create_temporary("Q:").has_value());
+    EXPECT_EQ(read_dos("SUB\\SAVED.DAT"), "new");
+    EXPECT_EQ(read_host(c() / "SUB" / "00000000"), "player's");
+    dos().close(second->handle);
+    EXPECT_TRUE(dos().remove(second->path));
+    std::vector<std::string> left;
+    for (const auto& entry : fs::recursive_directory_iterator(c())) left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"00000000", "SAVED.DAT", "SUB"}));
+
+    EXPECT_FALSE(dos().create_replacement("C:\\MISSING\\X.DAT").has_value());
+    EXPECT_FALSE(dos().create_replacement("Q:X.DAT").has_value());
+}
+
+// A run that ends in the middle of a save takes its unfinished temporary with it.
+TEST_F(DosTest, AReplacementStillOpenWhenDosEndsIsRemoved) {
+    {
+        machine::Dos own(config_, memory_, [] {});
+        const auto temporary = own.create_replacement("HISCORES");
+        ASSERT_TRUE(temporary.has_value());
+        own.write(temporary->handle, bytes_of("half"));
+    }
+    EXPECT_TRUE(fs::is_empty(c()));
 }
 
 // Another process swaps a link to the outside in for a file and for a directory, as
@@ -104,7 +133,7 @@ TEST_F(DosTest, LinksSwappedInWhileSavingNeverLeadOutside) {
     for (; tries < 3000 && std::chrono::steady_clock::now() < deadline; ++tries) {
         write_dos(dos(), "VICTIM.JIG", "saved");
         write_dos(dos(), "DIR\\VICTIM.JIG", "saved");
-        if (const auto temporary = dos().create_temporary("DIR\\")) {
+        if (const auto temporary = dos().create_replacement("DIR\\VICTIM.JIG")) {
             dos().write(temporary->handle, bytes_of("saved"));
             dos().close(temporary->handle);
             if (!dos().replace(temporary->path, "DIR\\VICTIM.JIG")) dos().remove(temporary->path);

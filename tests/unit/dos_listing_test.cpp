@@ -8,6 +8,8 @@
 #include <chrono>
 #include <cstring>
 
+#include "machine/dos/directory_listings.h"
+#include "machine/platform/directory_watch.h"
 #include "tests/unit/dos_fixture.h"
 #include "tests/support/host_links.h"
 
@@ -94,6 +96,68 @@ TEST_F(DosTest, AKeptListingFollowsChangesOnTheHostAndThroughDos) {
     uint32_t size = 0;
     std::memcpy(&size, dos().transfer_area() + 26, 4);
     EXPECT_EQ(size, 5u);
+}
+
+// Every search record of `pattern`: the name, then the attribute, time, date and
+// size bytes in hexadecimal.
+std::vector<std::string> records(machine::Dos& dos, std::string_view pattern) {
+    std::vector<std::string> found;
+    for (bool more = dos.find_first(pattern, directories); more; more = dos.find_next()) {
+        const uint8_t* record = dos.transfer_area();
+        std::string text = reinterpret_cast<const char*>(record + pc::dos::search_name_offset);
+        for (size_t at = pc::dos::search_attribute_offset; at < pc::dos::search_name_offset; ++at) {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, " %02X", record[at]);
+            text += hex;
+        }
+        found.push_back(text);
+    }
+    return found;
+}
+
+// The first record where two searches differ, or nothing when they agree.
+std::string first_difference(const std::vector<std::string>& kept, const std::vector<std::string>& fresh) {
+    const auto [k, f] = std::mismatch(kept.begin(), kept.end(), fresh.begin(), fresh.end());
+    if (k == kept.end() && f == fresh.end()) return {};
+    return "kept: " + (k == kept.end() ? std::string("<end>") : *k) + ", fresh: " + (f == fresh.end() ? std::string("<end>") : *f);
+}
+
+// Another program changes entries between two searches, faster than the host's
+// time stamps move: the second search is what a DOS that never listed before sees.
+TEST_F(DosTest, FilesChangedBetweenTwoListingsShowInTheSecond) {
+    // Large enough to be watched where the host can.
+    for (int i = 0; i < 8 || machine::platform::directory_stamp(c())->size_bytes < machine::DirectoryListings::watched_directory_bytes; ++i)
+        write_file(c() / ("F" + std::to_string(i) + ".TXT"), "x");
+    write_file(c() / "SUB" / "IN.TXT");
+    const struct {
+        const char* what;
+        void (*change)(const fs::path& c);
+    } changes[] = {
+        {"longer", [](const fs::path& c) { std::ofstream(c / "F1.TXT", std::ios::app) << "more"; }},
+        {"read-only", [](const fs::path& c) { fs::permissions(c / "F2.TXT", fs::perms::owner_read); }},
+        {"older", [](const fs::path& c) { fs::last_write_time(c / "F3.TXT", fs::file_time_type::clock::now() - std::chrono::hours(50)); }},
+        {"added", [](const fs::path& c) { std::ofstream(c / "New file.txt") << "new"; }},
+        {"removed", [](const fs::path& c) { fs::remove(c / "F4.TXT"); }},
+        {"renamed", [](const fs::path& c) { fs::rename(c / "F5.TXT", c / "G5.TXT"); }},
+        {"inside a subdirectory", [](const fs::path& c) {
+             fs::last_write_time(c / "SUB", fs::file_time_type::clock::now() - std::chrono::hours(30));
+             std::ofstream(c / "SUB" / "MORE.TXT") << "x";
+         }},
+        {"a file became a directory", [](const fs::path& c) {
+             fs::remove(c / "F6.TXT");
+             fs::create_directory(c / "F6.TXT");
+         }},
+    };
+    machine::platform::DirectoryWatch watch;
+    if (!watch.watch(c())) GTEST_SKIP() << "the host reports no changes of this directory";
+    settle(c());
+    for (const auto& change : changes) {
+        EXPECT_EQ(records(dos(), "*.*").size(), records(dos(), "*.*").size());  // listed, and kept
+        change.change(c());
+        machine::Dos fresh(config_, memory_, [] {});
+        EXPECT_EQ(first_difference(records(dos(), "*.*"), records(fresh, "*.*")), "") << change.what;
+        EXPECT_EQ(first_difference(records(dos(), "SUB\\*.*"), records(fresh, "SUB\\*.*")), "") << change.what;
+    }
 }
 
 }  // namespace

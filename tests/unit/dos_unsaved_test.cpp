@@ -55,4 +55,24 @@ TEST_F(DosTest, WritesThatFailAreKeptUntilTheFileIsWrittenAfterAll) {
     EXPECT_EQ(names[2], "C:LATE.DAT: drive C: is not ready (its host directory is gone)");
 }
 
+// A save's new contents that fail count as the target's loss, whether the program
+// then gives them up or not; only putting them in place saves the target.
+TEST(UnsavedFiles, AReplacementIsTheTargetsUntilItIsInPlace) {
+    machine::UnsavedFiles unsaved;
+    using Kind = machine::UnsavedFiles::Kind;
+    unsaved.opened(5, "C:\\T.JIG", "/g/T.JIG", Kind::replacement);
+    unsaved.write_failed(5, "No space left on device");
+    unsaved.closed(5, true, "");
+    ASSERT_EQ(unsaved.list().size(), 1u);
+    EXPECT_EQ(unsaved.list()[0].dos_name, "C:\\T.JIG");
+    EXPECT_EQ(unsaved.list()[0].reason, "No space left on device");
+
+    // Written whole, the failure stands until the new contents are in place.
+    unsaved.opened(6, "C:\\T.JIG", "/g/T.JIG", Kind::replacement);
+    unsaved.closed(6, true, "");
+    EXPECT_EQ(unsaved.list().size(), 1u);
+    unsaved.saved("C:\\T.JIG");
+    EXPECT_TRUE(unsaved.list().empty());
+}
+
 }  // namespace

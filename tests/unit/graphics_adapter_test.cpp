@@ -50,7 +50,7 @@ TEST(GraphicsAdapter, DetectionFollowsModeByteDisplayCombinationEgaByteAndRom) {
     };
     for (const Case& c : cases) {
         test_support::TestMachine pc(c.config);
-        EXPECT_EQ(graphics::select_adapter(-1), c.expected) << c.what;
+        EXPECT_EQ(graphics::select_adapter(std::nullopt), c.expected) << c.what;
         EXPECT_EQ(graphics::selected_adapter(), c.expected) << c.what;
     }
 }
@@ -58,14 +58,14 @@ TEST(GraphicsAdapter, DetectionFollowsModeByteDisplayCombinationEgaByteAndRom) {
 TEST(GraphicsAdapter, ModeByteSevenMeansHerculesBeforeTheDisplayCombinationIsAsked) {
     test_support::TestMachine pc(personality(AdapterKind::vga));
     pc::poke8(pc::bda::video_mode, 7);  // a VGA BIOS would answer the call: it must not be asked
-    EXPECT_EQ(graphics::select_adapter(-1), VideoAdapter::hercules);
+    EXPECT_EQ(graphics::select_adapter(std::nullopt), VideoAdapter::hercules);
 }
 
 TEST(GraphicsAdapter, ForcedChoiceIgnoresTheHardwareAndSetsTheScreenAddress) {
     const uint16_t segments[] = {0xB000, 0xB800, 0xA000, 0xB800, 0xA000};
     test_support::TestMachine pc(personality(AdapterKind::hercules));
     for (int choice = 0; choice < 5; ++choice) {
-        EXPECT_EQ(graphics::select_adapter(choice), static_cast<VideoAdapter>(choice));
+        EXPECT_EQ(graphics::select_adapter(static_cast<VideoAdapter>(choice)), static_cast<VideoAdapter>(choice));
         EXPECT_EQ(graphics::screen_address(), (pc::FarPtr{segments[choice], 0}));
     }
 }
@@ -82,7 +82,7 @@ void fill_pattern(graphics::Picture& picture, VideoAdapter adapter) {
 struct Screen {
     explicit Screen(VideoAdapter adapter)
         : pc(personality(adapter == VideoAdapter::hercules ? AdapterKind::hercules : AdapterKind::vga)) {
-        graphics::select_adapter(static_cast<int>(adapter));
+        graphics::select_adapter(adapter);
         graphics::picture() = graphics::Picture{};
         graphics::enter_graphics();
     }

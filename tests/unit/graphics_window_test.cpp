@@ -67,7 +67,7 @@ TEST(GraphicsWindow, SamplesShowInTheirColoursOnEveryAdapter) {
         for (const auto& [adapter, wanted] : depths) {
             const std::string depth = stem.substr(stem.find_first_of("0123456789"));
             if (std::find(wanted.begin(), wanted.end(), depth) == wanted.end()) continue;
-            graphics::select_adapter(static_cast<int>(adapter));
+            graphics::select_adapter(adapter);
             uint16_t difficulty = 0;
             graphics::PieceMapWords map{};
             ASSERT_EQ(graphics::load_picture_path(("C:\\" + name).c_str(), difficulty, map), graphics::load_ok) << name;

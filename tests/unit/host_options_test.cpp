@@ -11,7 +11,7 @@
 #include <fstream>
 
 #include "graphics/video_adapter.h"
-#include "hosts/options.h"
+#include "hosts/kit/options.h"
 #include "hosts/window/window_scale.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/test_machine.h"
@@ -40,12 +40,12 @@ TEST(HostOptions, EachMachineAdapterIsWhatTheProgramDetects) {
         hosts::Options options;
         ASSERT_FALSE(parse({"--machine-adapter", name}, options)) << name;
         test_support::TestMachine pc(options.machine);
-        EXPECT_EQ(graphics::select_adapter(-1), expected) << name;
+        EXPECT_EQ(graphics::select_adapter(std::nullopt), expected) << name;
     }
     hosts::Options options;
     ASSERT_FALSE(parse({}, options));
     test_support::TestMachine pc(options.machine);
-    EXPECT_EQ(graphics::select_adapter(-1), VideoAdapter::vga) << "the default machine";
+    EXPECT_EQ(graphics::select_adapter(std::nullopt), VideoAdapter::vga) << "the default machine";
 }
 
 TEST(HostOptions, HostOptionsNeverReachTheProgram) {

@@ -54,7 +54,7 @@ using Pixels = std::vector<uint8_t>;
 class JigsawScreen : public ::testing::TestWithParam<VideoAdapter> {
 protected:
     JigsawScreen() : m_(config_for(GetParam())) {
-        graphics::select_adapter(int(GetParam()));
+        graphics::select_adapter(GetParam());
         // Pseudo-random pixels, so every rectangle of every grid differs from every other.
         uint32_t s = 99;
         original_.resize(64000);
@@ -300,7 +300,7 @@ struct ScrambleRun {
 ScrambleRun run_scramble(const std::function<void(test_support::TestMachine&, int exchanges)>& on_pause,
                          uint16_t key_before) {
     test_support::TestMachine m(config_for(VideoAdapter::vga));
-    graphics::select_adapter(int(VideoAdapter::vga));
+    graphics::select_adapter(VideoAdapter::vga);
     ui::mouse_reset();
     JigsawPuzzle p;
     p.difficulty = 0;

@@ -327,35 +327,77 @@ TEST(PictureDamage, IffChunkLengthsPastTheEndEndTheWalk) {
     EXPECT_EQ(huge_form->pixels[0], 9);
 }
 
-// Random damage to valid files of each format: every decoding must end, whatever it gives.
-TEST(PictureDamage, RandomlyDamagedFilesDecodeWithoutFault) {
+// Random damage to valid files of each format. A damaged picture may show anything,
+// but what the reader leaves is still bound: its answer (GIF always 0, PCX and IFF 0,
+// or -3 with the picture untouched), a colour count its format has, pixels a PCX or
+// IFF of that depth can hold (a GIF's codes may name more colours than its table
+// has), and on VGA a palette of six-bit DAC values, except a 256-colour PCX whose
+// palette marker is gone, which keeps its bytes.
+TEST(PictureDamage, RandomlyDamagedFilesStillGiveWhatTheFormatAllows) {
     std::vector<Code> codes = {{256, 9}};
     for (int i = 0; i < 3000; ++i) codes.push_back({(i * 31) % 256, 9});
-    Bytes gif256 = gif(8, codes);
-    const std::vector<Bytes> files = {
-        gif256,
-        pcx(8, 1, 320, Bytes(64000, 0xC3)),
-        pcx(1, 4, 40, Bytes(32000, 0x5A)),
-        iff({{"BMHD", bmhd(8, 1)}, {"CMAP", Bytes(768, 0x40)}, {"BODY", packed_body(8, [](int k) { return uint8_t(k); })}}),
+    using Decode = int (*)(graphics::FileHeader, MemoryByteSource&, Picture&);
+    const Decode as_gif = [](graphics::FileHeader, MemoryByteSource& source, Picture& picture) {
+        return graphics::decode_gif(source, picture, VideoAdapter::vga);
+    };
+    const Decode as_pcx = [](graphics::FileHeader header, MemoryByteSource& source, Picture& picture) {
+        return graphics::decode_pcx(header, source, picture, VideoAdapter::vga);
+    };
+    const Decode as_iff = [](graphics::FileHeader header, MemoryByteSource& source, Picture& picture) {
+        return graphics::decode_iff(header, source, picture, VideoAdapter::vga);
+    };
+    struct Sample {
+        const char* what;
+        Bytes file;
+        Decode decode;
+        bool planar;  // PCX or IFF: pixels stay below the colour count
+    };
+    const auto ramp = [](int k) { return uint8_t(k * 37); };
+    const Sample samples[] = {
+        {"GIF", gif(8, codes), as_gif, false},
+        {"PCX 256", pcx(8, 1, 320, Bytes(64000, 0xC3)), as_pcx, true},
+        {"PCX 16", pcx(1, 4, 40, Bytes(32000, 0x5A)), as_pcx, true},
+        {"PCX 4", pcx(2, 1, 80, Bytes(16000, 0xE4)), as_pcx, true},
+        {"IFF 256", iff({{"BMHD", bmhd(8, 1)}, {"CMAP", Bytes(768, 0x40)}, {"BODY", packed_body(8, ramp)}}), as_iff, true},
+        {"IFF 16", iff({{"BMHD", bmhd(4, 1)}, {"CMAP", Bytes(48, 0xF0)}, {"BODY", packed_body(4, ramp)}}), as_iff, true},
     };
     std::mt19937 random(12345);
-    for (size_t f = 0; f < files.size(); ++f) {
+    for (const Sample& sample : samples) {
         for (int round = 0; round < 60; ++round) {
-            Bytes damaged = files[f];
+            Bytes damaged = sample.file;
             const int changes = 1 + int(random() % 40);
             for (int c = 0; c < changes; ++c) damaged[random() % damaged.size()] = uint8_t(random());
             if (round % 3 == 0) damaged.resize(random() % damaged.size());
             damaged.resize(std::max<size_t>(damaged.size(), 1));
             auto picture = std::make_unique<Picture>();
+            picture->pixels.fill(0xEE);
+            const auto before = std::make_unique<Picture>(*picture);
             std::array<uint8_t, 128> storage{};
             const auto header = picture_test::header_of(damaged, storage);
             MemoryByteSource source(damaged);
-            if (f == 0) graphics::decode_gif(source, *picture, VideoAdapter::vga);
-            else if (f < 3) graphics::decode_pcx(header, source, *picture, VideoAdapter::vga);
-            else graphics::decode_iff(header, source, *picture, VideoAdapter::vga);
+            const int answer = sample.decode(header, source, *picture);
+            const std::string where = std::string(sample.what) + " round " + std::to_string(round);
+
+            if (answer == -3 && sample.planar) {
+                EXPECT_EQ(picture->pixels, before->pixels) << where;
+                EXPECT_EQ(picture->palette, before->palette) << where;
+                continue;
+            }
+            ASSERT_EQ(answer, 0) << where;
+            const uint16_t count = picture->colour_count;
+            if (sample.planar) EXPECT_TRUE(count == 4 || count == 16 || count == 256) << where << ": " << count;
+            else EXPECT_TRUE(count >= 2 && count <= 256) << where << ": " << count;
+            const bool gone_marker = sample.decode == as_pcx && count == 256;
+            if (!gone_marker) {
+                const uint8_t brightest = *std::max_element(picture->palette.begin(), picture->palette.end());
+                EXPECT_LT(brightest, 64) << where;
+            }
+            if (sample.planar && count < 256 && picture->pixels != before->pixels) {
+                const uint8_t widest = *std::max_element(picture->pixels.begin(), picture->pixels.end());
+                EXPECT_LT(widest, count) << where;
+            }
         }
     }
-    SUCCEED();
 }
 
 }  // namespace

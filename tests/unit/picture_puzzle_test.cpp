@@ -26,7 +26,7 @@ protected:
 
     // A picture in one byte per pixel on `adapter`, converted as a reader would.
     void load_pattern(VideoAdapter adapter) {
-        graphics::select_adapter(static_cast<int>(adapter));
+        graphics::select_adapter(adapter);
         Picture& picture = graphics::picture();
         picture = Picture{};
         picture.colour_count = 256;
@@ -112,7 +112,7 @@ TEST_F(PicturePuzzle, AcrossAdaptersTheColoursBecomeTheSavingAdaptersOwn) {
         PieceMapWords map = solved_map(8, 4);
         ASSERT_EQ(graphics::save_puzzle_path("C:\\A.JIG", 0, map), 0);
         uint16_t difficulty = 0;
-        graphics::select_adapter(static_cast<int>(c.loaded_on));
+        graphics::select_adapter(c.loaded_on);
         ASSERT_EQ(load("C:\\A.JIG", difficulty, map), graphics::load_ok);
         const Picture& loaded = graphics::picture();
         if (c.loaded_on == VideoAdapter::vga) {
@@ -200,7 +200,7 @@ TEST_F(PicturePuzzle, UnplayablePuzzlesAreRefusedBeforeAnythingChanges) {
 }
 
 TEST_F(PicturePuzzle, LoadingResultsBeforeTheReaderRuns) {
-    graphics::select_adapter(static_cast<int>(VideoAdapter::vga));
+    graphics::select_adapter(VideoAdapter::vga);
     graphics::picture().pixels.fill(0x42);
     Bytes wide(200, 0);
     const char gif[] = "GIF87a\x41\x01\xC8\x00";  // 321 x 200

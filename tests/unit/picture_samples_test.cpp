@@ -38,7 +38,7 @@ TEST(PictureSamples, EverySampleLoadsOnEveryAdapter) {
         const std::string dos_name = "C:\\" + name;
         ++samples;
         for (int adapter = 0; adapter < 5; ++adapter) {
-            graphics::select_adapter(adapter);
+            graphics::select_adapter(static_cast<graphics::VideoAdapter>(adapter));
             uint16_t difficulty = 0;
             graphics::PieceMapWords map{};
             ASSERT_EQ(graphics::load_picture_path(dos_name.c_str(), difficulty, map), graphics::load_ok)

@@ -9,10 +9,10 @@
 #include <filesystem>
 #include <string>
 
-#include "hosts/capture_files.h"
-#include "hosts/game_directory.h"
-#include "hosts/settings_file.h"
-#include "hosts/window_state.h"
+#include "hosts/window/capture_files.h"
+#include "hosts/kit/game_directory.h"
+#include "hosts/kit/settings_file.h"
+#include "hosts/window/window_state.h"
 #include "tests/support/scoped_environment.h"
 
 namespace {

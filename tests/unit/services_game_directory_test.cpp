@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "hosts/game_directory.h"
-#include "hosts/start_up_notes.h"
+#include "hosts/kit/game_directory.h"
+#include "hosts/kit/start_up_notes.h"
 #include "tests/support/scoped_environment.h"
 #include "tests/support/scratch_directory.h"
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "hosts/options.h"
-#include "hosts/settings_file.h"
+#include "hosts/kit/options.h"
+#include "hosts/kit/settings_file.h"
 #include "tests/support/scoped_environment.h"
 #include "tests/support/scratch_directory.h"
 
@@ -55,7 +55,9 @@ TEST(SettingsFile, TheFirstRunWritesItsExplanationsWhichChangeNothing) {
     const fs::path file = scratch.path() / "tangloo" / "settings.ini";
     hosts::Options options;
     ASSERT_EQ(parse({"--dir", scratch.path().string()}, options), std::nullopt);
-    ASSERT_TRUE(fs::exists(file));
+    EXPECT_FALSE(fs::exists(file)) << "the options only name it; the run that starts writes it";
+    ASSERT_EQ(options.settings_template, file);
+    ASSERT_TRUE(hosts::write_settings_template_if_missing(file));
     const auto read = hosts::read_settings_file(file);
     EXPECT_EQ(read.error, std::nullopt);
     EXPECT_TRUE(read.settings.empty());

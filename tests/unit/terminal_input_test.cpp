@@ -1,5 +1,6 @@
-// terminal_input_test.cpp: terminal bytes to BIOS codes, mouse reports and the
-// terminal's answers; sequences split across reads; a lone Esc.
+// terminal_input_test.cpp: terminal bytes to mouse reports, the host's own keys and
+// the terminal's answers; sequences split across reads; a lone Esc. (Keys to BIOS
+// codes: host_keys_test.cpp.)
 #include <gtest/gtest.h>
 
 #include "hosts/terminal/input_parser.h"
@@ -15,37 +16,6 @@ std::vector<TerminalInput> parse(std::string_view bytes) {
     parser.feed(bytes, out);
     parser.flush(out);
     return out;
-}
-
-TEST(TerminalInput, KeySequencesGiveBiosCodes) {
-    struct Case {
-        std::string_view bytes;
-        uint16_t code;
-        uint8_t flags;
-    };
-    const Case cases[] = {
-        {"a", 0x1E61, 0},         {"A", 0x1E41, 0x02},      {"\r", 0x1C0D, 0},        {"\x7F", 0x0E08, 0},
-        {"\t", 0x0F09, 0},        {"\x1B[Z", 0x0F00, 0x02}, {"\x01", 0x1E01, 0x04},   {"\x1Bq", 0x1000, 0x08},
-        {"\x1B[A", 0x4800, 0},    {"\x1BOB", 0x5000, 0},    {"\x1B[1;5D", 0x7300, 0x04}, {"\x1B[1;3C", 0x9D00, 0x08},
-        {"\x1B[H", 0x4700, 0},    {"\x1B[4~", 0x4F00, 0},   {"\x1B[5~", 0x4900, 0},   {"\x1B[6;2~", 0x5100, 0x02},
-        {"\x1B[2~", 0x5200, 0},   {"\x1B[3~", 0x5300, 0},   {"\x1BOP", 0x3B00, 0},    {"\x1B[1;2P", 0x5400, 0x02},
-        {"\x1B[15~", 0x3F00, 0},  {"\x1B[24~", 0x8600, 0},  {"\x1B[[A", 0x3B00, 0},   {"\x1B[21;5~", 0x6700, 0x04},
-        {"\x1BOx", 0x4838, 0},    {"\x1BOk", 0x4E2B, 0},    {"\x1B[E", 0x4C00, 0},
-        // kitty keyboard: Esc, Ctrl and Alt letters, the keypad with and without NumLock
-        {"\x1B[27u", 0x011B, 0},  {"\x1B[97;5u", 0x1E01, 0x04}, {"\x1B[113;3u", 0x1000, 0x08},
-        {"\x1B[97;65u", 0x1E41, 0}, {"\x1B[57407;129u", 0x4838, 0}, {"\x1B[57407u", 0x4800, 0},
-        {"\x1B[57413u", 0x4E2B, 0},
-        // code page 437 from UTF-8
-        {"\xC3\xA9", 0x0082, 0},
-    };
-    for (const Case& c : cases) {
-        const auto out = parse(c.bytes);
-        ASSERT_EQ(out.size(), 1u) << testing::PrintToString(std::string(c.bytes));
-        const auto* stroke = std::get_if<machine::KeyStroke>(&out[0]);
-        ASSERT_TRUE(stroke) << testing::PrintToString(std::string(c.bytes));
-        EXPECT_EQ(stroke->code, c.code) << testing::PrintToString(std::string(c.bytes));
-        EXPECT_EQ(stroke->held_flags, c.flags) << testing::PrintToString(std::string(c.bytes));
-    }
 }
 
 TEST(TerminalInput, CtrlCAndCtrlZAreTheHostsNotKeys) {
@@ -108,6 +78,65 @@ TEST(TerminalInput, AnswersToTheStartUpQuestions) {
     const auto refused = parse("\x1B_Gi=31;ENOTSUPPORTED\x1B\\");
     ASSERT_EQ(refused.size(), 1u);
     EXPECT_FALSE(std::get<terminal::KittyGraphicsAnswer>(refused[0]).ok);
+}
+
+TEST(TerminalInput, CapabilityAndPaletteAnswers) {
+    // XTGETTCAP colors=256, RGB=8, an unknown name; OSC 4 colours by BEL and by ST.
+    const auto out = parse("\x1BP1+r636F6C6F7273=323536\x1B\\\x1BP1+r524742=38\x1B\\\x1BP0+r5A5A\x1B\\"
+                           "\x1B]4;7;rgb:e5e5/e5e5/e5e5\x07\x1B]4;255;rgb:ee/ee/ee\x1B\\\x1B]4;1;rgb:f/0/8\x07");
+    ASSERT_EQ(out.size(), 6u);
+    const auto& colors = std::get<terminal::CapabilityAnswer>(out[0]);
+    EXPECT_EQ(colors.name, "colors");
+    EXPECT_EQ(colors.value, "256");
+    EXPECT_TRUE(colors.known);
+    EXPECT_EQ(std::get<terminal::CapabilityAnswer>(out[1]).value, "8");
+    EXPECT_FALSE(std::get<terminal::CapabilityAnswer>(out[2]).known);
+    EXPECT_EQ(std::get<terminal::PaletteAnswer>(out[3]).index, 7);
+    EXPECT_EQ(std::get<terminal::PaletteAnswer>(out[3]).rgb, 0xE5E5E5u);
+    EXPECT_EQ(std::get<terminal::PaletteAnswer>(out[4]).index, 255);
+    EXPECT_EQ(std::get<terminal::PaletteAnswer>(out[5]).rgb, 0xFF0088u);
+    // Broken answers are no answers.
+    EXPECT_TRUE(parse("\x1B]4;300;rgb:00/00/00\x07\x1B]4;1;rgb:00/00\x07\x1B]4;1;rgb:12345/0/0\x07\x1BP1+rXY\x1B\\").empty());
+}
+
+TEST(TerminalInput, MouseReportsOutOfRangeAreDropped) {
+    for (std::string_view bytes : {"\x1B[<0;-2147483648;5M", "\x1B[<0;5;-1M", "\x1B[<0;99999999999;5M", "\x1B[<0;0;5M",
+                                   "\x1B[<-1;5;5M", "\x1B[<0;70000;5M", "\x1B[<0;5M"})
+        EXPECT_TRUE(parse(bytes).empty()) << testing::PrintToString(std::string(bytes));
+    const auto out = parse("\x1B[<0;65536;1M");
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(std::get<terminal::MouseReport>(out[0]).x, 65535);
+}
+
+// A string sequence that never ends: read as it comes and dropped, and keys typed
+// meanwhile still arrive: control keys and key sequences inside it, any key after a
+// pause. Nothing of the string itself is ever typed.
+TEST(TerminalInput, EndlessStringsKeepNoBytesAndLoseNoKeys) {
+    const std::string flood(1 << 16, 'x');
+    for (const char* start : {"\x1B_G", "\x1BP", "\x1B]"}) {
+        for (std::string_view after : {"\r", "\x03", "\x1B[A"}) {
+            InputParser parser;
+            std::vector<TerminalInput> out;
+            parser.feed(start, out);
+            for (int i = 0; i < 16; ++i) parser.feed(flood, out);
+            EXPECT_TRUE(out.empty());
+            parser.feed(std::string(after) + flood, out);  // the string goes on: no more keys
+            ASSERT_EQ(out.size(), 1u) << start << testing::PrintToString(std::string(after));
+        }
+        InputParser parser;
+        std::vector<TerminalInput> out;
+        parser.feed(std::string(start) + flood + "\x1B", out);
+        EXPECT_TRUE(parser.waiting());
+        parser.flush(out);  // the terminal went quiet: the string is given up
+        EXPECT_TRUE(out.empty());
+        parser.feed("a", out);
+        ASSERT_EQ(out.size(), 1u);
+        EXPECT_EQ(std::get<machine::KeyStroke>(out[0]).code, 0x1E61);
+    }
+    // An answer longer than any the host asks for is read to its end and dropped whole.
+    const auto out = parse("\x1B]4;1;rgb:" + std::string(8192, '0') + "\x07" "a");
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_TRUE(std::holds_alternative<machine::KeyStroke>(out[0]));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "hosts/terminal/colours.h"
 #include "hosts/terminal/image_protocols.h"
 #include "hosts/terminal/pictures.h"
+#include "machine/display/palette.h"
 
 namespace {
 
@@ -76,6 +77,42 @@ TEST(TerminalCells, PalettesFindTheTextColours) {
     std::string sgr;
     terminal::append_colour(sgr, ColourDepth::true_colour, true, 0x0A0B0C);
     EXPECT_EQ(sgr, "48;2;10;11;12");
+}
+
+TEST(TerminalCells, TheTerminalsOwnAnswersCountBeforeTerminfo) {
+    terminal::ColourAnswers answers;
+    answers.has_colour_255 = true;
+    EXPECT_EQ(terminal::colour_depth_of(nullptr, 8, answers), ColourDepth::palette_256);
+    answers = {};
+    answers.colours = 256;
+    EXPECT_EQ(terminal::colour_depth_of(nullptr, 8, answers), ColourDepth::palette_256);
+    answers.direct = true;
+    EXPECT_EQ(terminal::colour_depth_of(nullptr, 8, answers), ColourDepth::true_colour);
+    answers = {};
+    answers.colours = 8;
+    EXPECT_EQ(terminal::colour_depth_of(nullptr, 8, answers), ColourDepth::palette_16);
+    EXPECT_FALSE(answers.palette());  // not every colour told
+}
+
+// A terminal of 16 colours that told its palette (xterm's own): each text colour is
+// the nearest, but text never takes its background's colour.
+TEST(TerminalCells, OwnSixteenColoursKeepTextApartFromItsBackground) {
+    const terminal::Palette16 xterm = {0x000000, 0xCD0000, 0x00CD00, 0xCDCD00, 0x0000EE, 0xCD00CD, 0x00CDCD, 0xE5E5E5,
+                                       0x7F7F7F, 0xFF0000, 0x00FF00, 0xFFFF00, 0x5C5CFF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+    for (size_t f = 0; f < 16; ++f)
+        for (size_t b = 0; b < 8; ++b) {
+            if (f == b) continue;
+            const auto [fore, back] = terminal::nearest_pair(xterm, machine::text_palette[f], machine::text_palette[b]);
+            EXPECT_NE(xterm[size_t(fore)], xterm[size_t(back)]) << f << " on " << b;
+        }
+    // Light grey is nearer xterm's grey than its white: white text on it stays readable.
+    EXPECT_EQ(terminal::nearest_pair(xterm, 0xFFFFFF, 0xAAAAAA), std::make_pair(15, 8));
+    CellWriter writer(ColourDepth::palette_16, xterm);
+    terminal::CellGrid shown, wanted(1, 1);
+    wanted.at(0, 0) = {U'k', 0xFFFF55, 0xAAAAAA, false};
+    std::string out;
+    writer.update(shown, wanted, 0, 0, 80, out);
+    EXPECT_EQ(out, "\x1B[1H\x1B[24;93;100mk");
 }
 
 // A small sixel reader: enough for what the encoder writes.

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "hosts/window/machine_host.h"
+#include "hosts/window/window_host.h"
 
 namespace {
 

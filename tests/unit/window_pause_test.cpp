@@ -9,7 +9,7 @@
 #include <set>
 #include <thread>
 
-#include "hosts/window/machine_host.h"
+#include "hosts/window/window_host.h"
 #include "machine/display/frame.h"
 
 namespace {

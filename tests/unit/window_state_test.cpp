@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "hosts/window_state.h"
+#include "hosts/window/window_state.h"
 #include "tests/support/scoped_environment.h"
 #include "tests/support/scratch_directory.h"
 
@@ -32,6 +32,10 @@ TEST(WindowState, WhereItIsAndWhatItKeeps) {
     ASSERT_TRUE(hosts::write_window_state(file, placement));
     EXPECT_EQ(hosts::read_window_state(file), placement);
     EXPECT_FALSE(fs::exists(file.string() + ".new"));
+    // The largest window SDL opens is still one.
+    const hosts::WindowPlacement largest{0, 0, hosts::largest_window_side, hosts::largest_window_side, false};
+    ASSERT_TRUE(hosts::write_window_state(file, largest));
+    EXPECT_EQ(hosts::read_window_state(file), largest);
 }
 
 TEST(WindowState, ADamagedFileGivesNothing) {
@@ -41,6 +45,9 @@ TEST(WindowState, ADamagedFileGivesNothing) {
     for (const char* text : {"x=1\ny=2\nwidth=640\n", "x=1\ny=2\nwidth=640\nheight=480\nfullscreen=maybe\n",
                              "x=1\ny=2\nwidth=0\nheight=480\nfullscreen=no\n",
                              "x=1\ny=2\nwidth=99999999999\nheight=480\nfullscreen=no\n",
+                             "x=1\ny=2\nwidth=16385\nheight=480\nfullscreen=no\n",
+                             "x=1\ny=2\nwidth=640\nheight=65536\nfullscreen=no\n",
+                             "x=40000\ny=2\nwidth=640\nheight=480\nfullscreen=no\n",
                              "x=one\ny=2\nwidth=640\nheight=480\nfullscreen=no\n", "\x89PNG\r\n"}) {
         std::ofstream(file, std::ios::trunc) << text;
         EXPECT_FALSE(hosts::read_window_state(file)) << text;

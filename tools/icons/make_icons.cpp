@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "hosts/headless/image_files.h"
+#include "hosts/kit/image_files.h"
 
 namespace {
 
@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
         std::error_code ec;
         std::filesystem::create_directories(directory, ec);
         const std::string file = (directory / "tangloo.png").string();
-        if (ec || !headless::write_png_rgba(file, size, size, draw_icon(size))) {
+        if (ec || !hosts::write_png_rgba(file, size, size, draw_icon(size))) {
             std::fprintf(stderr, "make_icons: cannot write %s\n", file.c_str());
             return 1;
         }

@@ -4,7 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "tools/pictures/image.h"
+#include "hosts/import/indexed/gif_writer.h"
+#include "tools/pictures/sample_pictures.h"
 
 namespace {
 

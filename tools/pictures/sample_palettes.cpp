@@ -1,10 +1,30 @@
 // sample_palettes.cpp: the palette each depth of the sample pictures is drawn in: the
 // adapters' own colours for 2, 4 and 16 (what Hercules, CGA and EGA show as they
 // stand), and a palette chosen for the picture at every other depth.
-#include "tools/pictures/image.h"
-#include "tools/pictures/quantise.h"
+#include <algorithm>
+#include <cmath>
+
+#include "hosts/import/indexed/quantise.h"
+#include "tools/pictures/sample_pictures.h"
 
 namespace pictures {
+namespace {
+
+uint8_t byte_of(double v) { return uint8_t(std::lround(std::clamp(v, 0.0, 1.0) * 255)); }
+
+std::vector<uint8_t> rgba_of(const RgbImage& image) {
+    std::vector<uint8_t> rgba;
+    rgba.reserve(image.size() * 4);
+    for (const Rgb& c : image) {
+        rgba.push_back(byte_of(c.r));
+        rgba.push_back(byte_of(c.g));
+        rgba.push_back(byte_of(c.b));
+        rgba.push_back(255);
+    }
+    return rgba;
+}
+
+}  // namespace
 
 Indexed quantise(const RgbImage& image, int colours) {
     QuantiseOptions options;

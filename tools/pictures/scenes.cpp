@@ -3,7 +3,7 @@
 #include <cmath>
 #include <complex>
 
-#include "tools/pictures/image.h"
+#include "tools/pictures/sample_pictures.h"
 
 namespace pictures {
 namespace {

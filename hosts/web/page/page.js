@@ -1,11 +1,11 @@
 // page.js: the page around the web host: the game directory kept in IndexedDB, the
 // canvas fitted to the page, keys, mouse and touch in, the speaker out through Web
-// Audio, pictures in, saved files and the printer's output out as downloads.
+// Audio, pictures in, saved files and the printer's output out as downloads, the
+// pause, and the service worker that keeps the page for offline play.
 'use strict';
 
 (function () {
   const gameDirectory = '/tangloo';
-  const seedDirectory = '/seed';
   const printDirectory = '/print';
   const largestPicture = 8 * 1024 * 1024;
   // A long press is a right click.
@@ -101,28 +101,49 @@
     };
   }
 
-  function copyTree(from, to) {
-    const FS = Module.FS;
-    for (const name of FS.readdir(from)) {
-      if (name === '.' || name === '..') continue;
-      const source = from + '/' + name, target = to + '/' + name;
-      if (FS.isDir(FS.stat(source).mode)) {
-        if (!exists(target)) FS.mkdir(target);
-        copyTree(source, target);
-      } else if (!exists(target)) {
-        FS.writeFile(target, FS.readFile(source));
-      }
-    }
+  // A first visit finds the manual and the sample pictures. They are fetched after
+  // the first picture; the program sees the player's input only once they are in
+  // the game directory, so that it never looks at a directory half filled.
+  let seedPending = false;
+  const heldInput = [];
+
+  function firstVisit() {
+    return Module.FS.readdir(gameDirectory).filter((n) => n !== '.' && n !== '..').length === 0;
   }
 
-  // A first visit finds the manual and the sample pictures.
-  function fillOnFirstVisit() {
+  async function fillOnFirstVisit() {
     const FS = Module.FS;
-    const entries = FS.readdir(gameDirectory).filter((n) => n !== '.' && n !== '..');
-    if (entries.length === 0 && exists(seedDirectory)) {
-      copyTree(seedDirectory, gameDirectory);
+    try {
+      const listing = await fetch('seed/files.txt');
+      if (!listing.ok) throw new Error('status ' + listing.status);
+      const names = (await listing.text()).split('\n').filter((n) => n);
+      const files = await Promise.all(names.map(async (name) => {
+        const response = await fetch('seed/' + name);
+        if (!response.ok) throw new Error(name + ': status ' + response.status);
+        return { name, bytes: new Uint8Array(await response.arrayBuffer()) };
+      }));
+      for (const { name, bytes } of files) {
+        const parts = name.split('/');
+        for (let i = 1; i < parts.length; ++i) {
+          const folder = gameDirectory + '/' + parts.slice(0, i).join('/');
+          if (!exists(folder)) FS.mkdir(folder);
+        }
+        if (!exists(gameDirectory + '/' + name)) FS.writeFile(gameDirectory + '/' + name, bytes);
+      }
+      Module._web_files_changed();
       syncNow();
+    } catch (error) {
+      say('The manual and the sample pictures could not be fetched (' + error.message + ').');
     }
+    seedPending = false;
+    for (const held of heldInput.splice(0)) held();
+    wake();
+  }
+
+  // Input for the program: at once, or once the first visit's files are in.
+  function toProgram(send) {
+    if (seedPending) heldInput.push(send);
+    else send();
   }
 
   // --- Pictures in, files out -------------------------------------------------------
@@ -160,6 +181,7 @@
       added.push(name);
     }
     if (added.length) told.push('Added ' + added.join(', ') + ' to C:\\, where the Jigsaw lists pictures.');
+    Module._web_files_changed();
     syncNow();
     say(told.join(' '));
   }
@@ -241,6 +263,13 @@
     if (scale < 1) scale = Math.min(room.width / frameWidth, room.height / shapeHeight);
     canvas.style.width = Math.floor(frameWidth * scale) + 'px';
     canvas.style.height = square ? Math.floor(shapeHeight * scale) + 'px' : evenRows(shapeHeight * scale);
+    canvas.classList.add('fitted');
+  }
+
+  // The page is as high as what the browser shows of it (less a phone's keyboard).
+  function fitToViewport() {
+    if (window.visualViewport) document.body.style.height = window.visualViewport.height + 'px';
+    fit();
   }
 
   // At 4:3 the frame's lines are drawn 2.4 (or so) screen pixels high: a height that is
@@ -354,16 +383,34 @@
     return event.code === 'F5' || event.code === 'F11' || event.code === 'F12';
   }
 
+  // A key for the program (`code` as KeyboardEvent.code names it, `character` its
+  // Unicode character or 0); whether the PC has it.
+  function sendKey(code, character, bits) {
+    if (!running || paused) return false;
+    wakeSound();
+    let taken = true;
+    toProgram(() => {
+      taken = Module.ccall('web_key', 'number', ['string', 'number', 'number', 'number'], [code, character, bits, 1]) !== 0;
+    });
+    wake();
+    return taken;
+  }
+
+  function sendModifiers(bits) {
+    if (!running) return;
+    toProgram(() => Module._web_modifiers(bits));
+    wake();
+  }
+
   function keyDown(event) {
-    if (!running || event.isComposing) return;
+    if (!running || event.isComposing || paused) return;
     wakeSound();
     if (event.code === 'ShiftLeft') leftShift = true;
     if (event.code === 'ShiftRight') rightShift = true;
     const bits = modifierBits(event);
     if (/^(Shift|Control|Alt|Meta)/.test(event.code)) {
-      Module._web_modifiers(bits);
+      sendModifiers(bits);
       if (event.code.startsWith('Alt')) event.preventDefault();  // no menu bar
-      wake();
       return;
     }
     if (event.altKey && (event.code === 'Enter' || event.code === 'NumpadEnter')) {
@@ -375,8 +422,11 @@
     const character = characters.length === 1 ? characters[0].codePointAt(0) : 0;
     // The keypad types digits with NumLock on, moves the cursor with it off.
     const numLock = /^(Numpad[0-9]|NumpadDecimal)$/.test(event.code) ? /^[0-9.,]$/.test(event.key) : true;
-    const taken = Module.ccall('web_key', 'number', ['string', 'number', 'number', 'number'],
-                               [event.code, character, bits, numLock ? 1 : 0]);
+    let taken = true;
+    toProgram(() => {
+      taken = Module.ccall('web_key', 'number', ['string', 'number', 'number', 'number'],
+                           [event.code, character, bits, numLock ? 1 : 0]) !== 0;
+    });
     if (taken && !browserKeeps(event)) event.preventDefault();
     wake();
   }
@@ -385,21 +435,29 @@
     if (!running) return;
     if (event.code === 'ShiftLeft') leftShift = false;
     if (event.code === 'ShiftRight') rightShift = false;
-    Module._web_modifiers(modifierBits(event));
+    sendModifiers(modifierBits(event));
     if (event.code.startsWith('Alt')) event.preventDefault();
-    wake();
   }
+
+  // Where the pointer stands, as a fraction of the canvas each way.
+  const pointer = { x: 0.5, y: 0.5 };
+  function pointerAt(x, y) {
+    pointer.x = Math.min(1, Math.max(0, x));
+    pointer.y = Math.min(1, Math.max(0, y));
+    toProgram(() => Module._web_pointer(pointer.x, pointer.y));
+  }
+  function sendButtons(mask) { toProgram(() => Module._web_buttons(mask)); }
 
   function pointerTo(event) {
     const box = canvas.getBoundingClientRect();
-    Module._web_pointer((event.clientX - box.left) / box.width, (event.clientY - box.top) / box.height);
+    pointerAt((event.clientX - box.left) / box.width, (event.clientY - box.top) / box.height);
   }
 
   let touchTimer = null;
   let touchLong = false;
 
   function pointerDown(event) {
-    if (!running) return;
+    if (!running || paused) return;
     wakeSound();
     canvas.focus();
     canvas.setPointerCapture(event.pointerId);
@@ -410,37 +468,53 @@
       touchTimer = setTimeout(() => {
         touchTimer = null;
         touchLong = true;
-        Module._web_buttons(2);
+        sendButtons(2);
         wake();
       }, longPressMs);
     } else {
-      Module._web_buttons(event.buttons & 7);
+      sendButtons(event.buttons & 7);
     }
     wake();
   }
 
   function pointerUp(event) {
-    if (!running) return;
+    if (!running || paused) return;
     pointerTo(event);
     if (event.pointerType === 'touch') {
       if (touchTimer) {
         // A tap: press and release at once; the machine keeps the click for the program.
         clearTimeout(touchTimer);
         touchTimer = null;
-        Module._web_buttons(1);
+        sendButtons(1);
       }
-      Module._web_buttons(0);
+      sendButtons(0);
       touchLong = false;
     } else {
-      Module._web_buttons(event.buttons & 7);
+      sendButtons(event.buttons & 7);
     }
     wake();
   }
 
   function pointerMove(event) {
-    if (!running) return;
+    if (!running || paused) return;
     pointerTo(event);
-    if (event.pointerType !== 'touch') Module._web_buttons(event.buttons & 7);
+    if (event.pointerType !== 'touch') sendButtons(event.buttons & 7);
+    wake();
+  }
+
+  // --- The pause --------------------------------------------------------------------
+
+  // As the window's: the machine's clock stops, the picture dims, input waits.
+  let paused = false;
+  const pauseButton = document.getElementById('pause');
+  function setPaused(on) {
+    if (!running || on === paused) return;
+    paused = on;
+    Module._web_pause(on ? 1 : 0);
+    document.body.classList.toggle('paused', on);
+    pauseButton.setAttribute('aria-pressed', String(on));
+    pauseButton.textContent = on ? 'Resume' : 'Pause';
+    say(on ? 'Paused.' : 'Tangloo is running.');
     wake();
   }
 
@@ -481,8 +555,35 @@
 
   // --- Starting ---------------------------------------------------------------------
 
-  function start() {
-    fillOnFirstVisit();
+  // --- Offline --------------------------------------------------------------------
+
+  // A newer build the service worker has ready takes over before the program starts,
+  // when no other page runs the old one: this page then loads again from it.
+  async function newerBuildTakesOver() {
+    const workers = navigator.serviceWorker;
+    if (!workers || !workers.controller) return false;
+    const registration = await workers.getRegistration();
+    if (!registration || !registration.waiting) return false;
+    const answer = await new Promise((done) => {
+      workers.addEventListener('message', (event) => done(event.data), { once: true });
+      registration.waiting.postMessage('take-over?');
+      setTimeout(() => done('no answer'), 2000);
+    });
+    if (answer !== 'taking-over') return false;
+    say('Loading the new version of Tangloo…');
+    workers.addEventListener('controllerchange', () => location.reload());
+    return true;
+  }
+
+  function keepForOffline() {
+    if (!navigator.serviceWorker) return;
+    navigator.serviceWorker.register('service_worker.js', { updateViaCache: 'none' })
+      .catch((error) => console.warn('The page cannot be kept for offline play: ' + error));
+  }
+
+  async function start() {
+    if (await newerBuildTakesOver()) return;
+    seedPending = firstVisit();
     Module.FS.mkdir(printDirectory);
     watchFileSystem();
     running = true;
@@ -494,6 +595,12 @@
     const parameters = new URLSearchParams(location.search);
     if (parameters.get('adapter')) args.push(parameters.get('adapter').slice(0, 1));
     Module.callMain(args);
+  }
+
+  function firstFrame() {
+    window.tanglooFirstFrameMs = performance.now();
+    if (seedPending) fillOnFirstVisit();
+    keepForOffline();
   }
 
   window.Module = {
@@ -527,7 +634,7 @@
         const pixels = new Uint8ClampedArray(bytes.buffer, bytes.byteOffset, width * rows * 4);
         context.putImageData(new ImageData(pixels, width, rows), 0, first);
         window.tanglooPaints = (window.tanglooPaints || 0) + 1;
-        if (!window.tanglooFirstFrameMs) window.tanglooFirstFrameMs = performance.now();
+        if (!window.tanglooFirstFrameMs) firstFrame();
       },
       startSound,
       ended(code, unsaved) {
@@ -551,16 +658,16 @@
     // Keys released elsewhere never come back as key-ups.
     if (!running) return;
     leftShift = rightShift = false;
-    Module._web_modifiers(0);
-    Module._web_buttons(0);
-    wake();
+    sendModifiers(0);
+    sendButtons(0);
   });
   canvas.addEventListener('pointerdown', pointerDown);
   canvas.addEventListener('pointerup', pointerUp);
   canvas.addEventListener('pointercancel', pointerUp);
   canvas.addEventListener('pointermove', pointerMove);
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());
-  window.addEventListener('resize', fit);
+  window.addEventListener('resize', fitToViewport);
+  if (window.visualViewport) window.visualViewport.addEventListener('resize', fitToViewport);
   document.addEventListener('fullscreenchange', fit);
   window.addEventListener('pagehide', () => { if (!ended) syncNow(); });
   document.addEventListener('visibilitychange', () => { if (document.hidden && !ended) syncNow(); });
@@ -576,6 +683,7 @@
   machineChoice.addEventListener('change', () => { restartWithMachine(); canvas.focus(); });
   mouseChoice.addEventListener('change', () => { restartWithMachine(); canvas.focus(); });
   document.getElementById('fullscreen').addEventListener('click', toggleFullscreen);
+  pauseButton.addEventListener('click', () => setPaused(!paused));
   const picker = document.getElementById('picture-picker');
   document.getElementById('add-pictures').addEventListener('click', () => picker.click());
   picker.addEventListener('change', () => { addPictures([...picker.files]); picker.value = ''; });
@@ -589,5 +697,14 @@
   });
   // After a click on the bar the keys go to the game again, not to the button.
   for (const control of document.querySelectorAll('#bar button')) control.addEventListener('click', () => control.blur());
-  fit();
+  fitToViewport();
+
+  // For the key bar and the gamepad (touch_keys.js, gamepad.js).
+  window.TanglooInput = {
+    key: sendKey, modifiers: sendModifiers, buttons: sendButtons, fit,
+    pointer, pointerAt(x, y) { if (running && !paused) { pointerAt(x, y); wake(); } },
+    running: () => running && !paused,
+    togglePause: () => setPaused(!paused),
+    wakeSound,
+  };
 })();

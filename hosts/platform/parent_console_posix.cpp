@@ -1,8 +1,0 @@
-// parent_console_posix.cpp: a POSIX program always has the streams it was given.
-#include "hosts/platform/parent_console.h"
-
-namespace hosts::platform {
-
-void reach_parent_console() {}
-
-}  // namespace hosts::platform
