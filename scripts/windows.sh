@@ -30,7 +30,12 @@ if [[ $build -eq 1 ]]; then
   step "libraries"
   prefix="$(TANGLOO_BUILD_JOBS="$jobs" ./scripts/windows-deps.sh)"
   step "build"
-  cmake --preset windows -DTANGLOO_WINDOWS_PREFIX="$prefix" >/dev/null
+  # New libraries: a fresh configuration, so nothing found in the old ones stays.
+  fresh=()
+  if [[ -f build/windows/CMakeCache.txt ]] && ! grep -q "^SDL2_image_DIR:PATH=$prefix/" build/windows/CMakeCache.txt; then
+    fresh=(--fresh)
+  fi
+  cmake --preset windows "${fresh[@]}" -DTANGLOO_WINDOWS_PREFIX="$prefix" >/dev/null
   cmake --build --preset windows -j "$jobs"
   step "packages"
   (cd build/windows && rm -f Tangloo-*-win64* && cpack -G "ZIP;NSIS" >cpack.log 2>&1) \
@@ -44,8 +49,31 @@ if [[ $test -eq 1 ]]; then
   end_wine
   rm -rf "$WINEPREFIX" "$WINEPREFIX.home"
   packaging/windows/wine-run.sh wineboot --init >/dev/null 2>&1
-  step "tests under wine"
-  ctest --preset windows -j "$jobs"
+  # The suite in one wine process a core (GoogleTest's shards), not one a test as
+  # ctest --preset windows runs it: starting a Windows process under wine costs more
+  # than most tests take.
+  step "tests under wine, $jobs shards"
+  shard_status=0
+  pids=()
+  for ((shard = 0; shard < jobs; ++shard)); do
+    (cd build/windows/tests && GTEST_TOTAL_SHARDS="$jobs" GTEST_SHARD_INDEX="$shard" \
+       timeout 1500 ../../../packaging/windows/wine-run.sh ./tangloo_tests.exe --gtest_brief=1 \
+       >"shard-$shard.log" 2>&1) &
+    pids+=($!)
+  done
+  for pid in "${pids[@]}"; do wait "$pid" || shard_status=1; done
+  # GoogleTest's closing counts of one shard's log: "[  PASSED  ] 50 tests." and so on.
+  count() { sed -n "s/^\\[  $1 *\\] \\([0-9][0-9]*\\) tests\\{0,1\\}[.,].*/\\1/p" "$2" | tail -1 | grep . || echo 0; }
+  passed=0 failed=0 skipped=0
+  for ((shard = 0; shard < jobs; ++shard)); do
+    log="build/windows/tests/shard-$shard.log"
+    grep -E '^\[  FAILED  \] [A-Za-z]' "$log" | sort -u || true
+    passed=$((passed + $(count PASSED "$log")))
+    skipped=$((skipped + $(count SKIPPED "$log")))
+    failed=$((failed + $(count FAILED "$log")))
+  done
+  echo "windows: the tests under wine: $passed passed, $failed failed, $skipped skipped"
+  [[ $shard_status -eq 0 && $failed -eq 0 ]] || { echo "windows: tests failed (build/windows/tests/shard-*.log)" >&2; exit 1; }
   step "the window and the installer"
   tests/windows/window_and_installer.sh
 fi

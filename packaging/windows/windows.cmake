@@ -23,12 +23,13 @@ if(TARGET tangloo-import)
   tangloo_windows_resources(tangloo-import "Tangloo's photo import" "GNU GPL version 3 or later")
 endif()
 
-# The libraries linked in keep their licences beside ours.
-foreach(library SDL2 SDL2_image)
-  set(notice ${TANGLOO_WINDOWS_PREFIX}/share/licenses/${library}/LICENSE.txt)
-  if(EXISTS ${notice})
-    install(FILES ${notice} DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME LICENSE-${library}.txt)
-  endif()
+# The libraries linked in keep their licences beside ours (scripts/windows-deps.sh
+# gathers them).
+file(GLOB notices ${TANGLOO_WINDOWS_PREFIX}/share/licenses/*/LICENSE.txt)
+foreach(notice ${notices})
+  get_filename_component(library ${notice} DIRECTORY)
+  get_filename_component(library ${library} NAME)
+  install(FILES ${notice} DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME LICENSE-${library}.txt)
 endforeach()
 
 set(CPACK_GENERATOR ZIP NSIS)

@@ -125,6 +125,9 @@ std::string first_difference(const std::vector<std::string>& kept, const std::ve
 // Another program changes entries between two searches, faster than the host's
 // time stamps move: the second search is what a DOS that never listed before sees.
 TEST_F(DosTest, FilesChangedBetweenTwoListingsShowInTheSecond) {
+    // First: without a watch (as on Windows, whose directories have no size) the
+    // filling below would never end.
+    if (!machine::platform::DirectoryWatch().watch(c())) GTEST_SKIP() << "the host reports no changes of this directory";
     // Large enough to be watched where the host can.
     for (int i = 0; i < 8 || machine::platform::directory_stamp(c())->size_bytes < machine::DirectoryListings::watched_directory_bytes; ++i)
         write_file(c() / ("F" + std::to_string(i) + ".TXT"), "x");

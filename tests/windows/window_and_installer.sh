@@ -129,4 +129,4 @@ for _ in $(seq 150); do [[ -e "$installed/tangloo.exe" ]] || break; sleep 0.2; d
 [[ -z "$(find "$WINEPREFIX/drive_c" -path '*Start Menu/Programs/Tangloo*' 2>/dev/null)" ]] || fail "the Start menu entry stayed"
 [[ -s "$games/HISCORES" ]] || fail "the uninstaller took the player's scores"
 pass "the uninstaller removes the program and its entry and keeps the player's files"
-echo "$passed passed, 0 failed"
+echo "window_and_installer: all $passed checks passed"
