@@ -2,22 +2,25 @@
 # windows.sh: Tangloo for 64-bit Windows, built and tested on Debian. --build makes the
 # libraries (scripts/windows-deps.sh, cached), cross-builds tangloo.exe,
 # tangloo-import.exe and the tests with mingw-w64 (the windows preset) and packs
-# build/windows/Tangloo-VERSION-win64.zip and Tangloo-VERSION-win64-setup.exe; --test
-# runs the tests under wine in a new prefix of their own, then the window and the
-# installer (tests/windows/window_and_installer.sh). Both when neither is given.
-# TANGLOO_BUILD_JOBS sets the build's and the tests' parallelism (default: every core).
+# build/windows/Tangloo-VERSION-win64.zip and Tangloo-VERSION-win64-setup.exe; --suite
+# runs the test suite under wine in a new prefix of its own; --window checks the
+# window and the installer there (tests/windows/window_and_installer.sh); --test is
+# both. All three when nothing is given. TANGLOO_BUILD_JOBS sets the build's and the
+# suite's parallelism (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="${TANGLOO_BUILD_JOBS:-$(nproc)}"
-build=0 test=0
+build=0 suite=0 window=0
 for option in "$@"; do
   case "$option" in
     --build) build=1 ;;
-    --test) test=1 ;;
-    *) echo "usage: scripts/windows.sh [--build] [--test]" >&2; exit 2 ;;
+    --suite) suite=1 ;;
+    --window) window=1 ;;
+    --test) suite=1 window=1 ;;
+    *) echo "usage: scripts/windows.sh [--build] [--test | --suite] [--window]" >&2; exit 2 ;;
   esac
 done
-[[ $build -eq 0 && $test -eq 0 ]] && build=1 test=1
+[[ $build -eq 0 && $suite -eq 0 && $window -eq 0 ]] && build=1 suite=1 window=1
 
 # The prefix the build (its picture and icon tools) and the tests run in; its
 # wineserver, and whatever wine left running in it, ends with this script.
@@ -43,12 +46,16 @@ if [[ $build -eq 1 ]]; then
   ls build/windows/Tangloo-*-win64*
 fi
 
-if [[ $test -eq 1 ]]; then
-  [[ -f build/windows/tests/tangloo_tests.exe ]] || { echo "windows: build first (scripts/windows.sh --build)" >&2; exit 1; }
+new_prefix() {
   step "a new wine prefix"
   end_wine
   rm -rf "$WINEPREFIX" "$WINEPREFIX.home"
   packaging/windows/wine-run.sh wineboot --init >/dev/null 2>&1
+}
+
+if [[ $suite -eq 1 ]]; then
+  [[ -f build/windows/tests/tangloo_tests.exe ]] || { echo "windows: build first (scripts/windows.sh --build)" >&2; exit 1; }
+  new_prefix
   # The suite in one wine process a core (GoogleTest's shards), not one a test as
   # ctest --preset windows runs it: starting a Windows process under wine costs more
   # than most tests take.
@@ -74,6 +81,11 @@ if [[ $test -eq 1 ]]; then
   done
   echo "windows: the tests under wine: $passed passed, $failed failed, $skipped skipped"
   [[ $shard_status -eq 0 && $failed -eq 0 ]] || { echo "windows: tests failed (build/windows/tests/shard-*.log)" >&2; exit 1; }
+fi
+
+if [[ $window -eq 1 ]]; then
+  [[ -f build/windows/tangloo.exe ]] || { echo "windows: build first (scripts/windows.sh --build)" >&2; exit 1; }
+  [[ $suite -eq 1 && -d "$WINEPREFIX/drive_c" ]] || new_prefix
   step "the window and the installer"
   tests/windows/window_and_installer.sh
 fi

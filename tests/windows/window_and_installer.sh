@@ -124,9 +124,14 @@ done
 game_ended 30 || fail "the installed game did not quit"
 pass "the installed game starts from the Start menu (${start_menu_path//\//\\}) and quits"
 timeout 300 "$wine" "C:\\Program Files\\Tangloo\\Uninstall.exe" /S || fail "the uninstaller failed"
-for _ in $(seq 150); do [[ -e "$installed/tangloo.exe" ]] || break; sleep 0.2; done
+# The uninstaller goes on from a copy of itself after its first process has ended.
+start_menu_entries() { find "$WINEPREFIX/drive_c" -path '*Start Menu/Programs/Tangloo*' 2>/dev/null; }
+for _ in $(seq 600); do
+  [[ ! -e "$installed/tangloo.exe" && -z "$(start_menu_entries)" ]] && break
+  sleep 0.2
+done
 [[ ! -e "$installed/tangloo.exe" ]] || fail "the uninstaller left tangloo.exe"
-[[ -z "$(find "$WINEPREFIX/drive_c" -path '*Start Menu/Programs/Tangloo*' 2>/dev/null)" ]] || fail "the Start menu entry stayed"
+[[ -z "$(start_menu_entries)" ]] || fail "the Start menu entry stayed"
 [[ -s "$games/HISCORES" ]] || fail "the uninstaller took the player's scores"
 pass "the uninstaller removes the program and its entry and keeps the player's files"
 echo "window_and_installer: all $passed checks passed"
