@@ -115,7 +115,7 @@ bool measure(const fs::path& directory) {
     start.print("a fresh DOS opens HISCORES");
     missing.print("and looks for a name the directory lacks");
     first_list.print("first list of 500 names and a file opened");
-    after_menu.print("first list after 0.3 s waiting for the player");
+    after_menu.print("first list after a 0.3 s wait for the player");
     again.print("the same list again, 2.1 s later");
     return ok;
 }

@@ -63,37 +63,50 @@ std::vector<Tap> taps(double start, double extent, int out_size) {
 
 int clamped(int at, int size) { return std::clamp(at, 0, size - 1); }
 
-// The photo's region (x0, y0, w, h in source pixels) resampled to out_w x out_h.
+// The photo's region (x0, y0, w, h in source pixels) resampled to out_w x out_h. Each
+// output value sums its taps in order, so the result is the same however the loops
+// run: rows first, only the source rows the columns reach, then the columns a whole
+// row at a time.
 std::vector<float> resample(const Photo& photo, double x0, double y0, double w, double h, int out_w, int out_h) {
     std::array<float, 256> linear{};
     for (int v = 0; v < 256; ++v) linear[size_t(v)] = linear_of(uint8_t(v));
     const std::vector<Tap> across = taps(x0, w, out_w);
     const std::vector<Tap> down = taps(y0, h, out_h);
-    // Rows first: every source row shrinks to out_w pixels.
-    std::vector<float> rows(size_t(photo.height) * size_t(out_w) * 3);
-    for (int y = 0; y < photo.height; ++y) {
-        const uint8_t* source = photo.rgb.data() + size_t(y) * size_t(photo.width) * 3;
-        float* out = rows.data() + size_t(y) * size_t(out_w) * 3;
-        for (int x = 0; x < out_w; ++x) {
-            const Tap& tap = across[size_t(x)];
+    int first_row = photo.height - 1, last_row = 0;
+    for (const Tap& tap : down) {
+        first_row = std::min(first_row, clamped(tap.first, photo.height));
+        last_row = std::max(last_row, clamped(tap.first + int(tap.weights.size()) - 1, photo.height));
+    }
+    // Where each tap of a row reads: the source pixel's first value, edges repeated.
+    std::vector<std::vector<size_t>> reads(across.size());
+    for (size_t x = 0; x < across.size(); ++x)
+        for (size_t k = 0; k < across[x].weights.size(); ++k)
+            reads[x].push_back(3 * size_t(clamped(across[x].first + int(k), photo.width)));
+    const size_t row_values = size_t(out_w) * 3;
+    std::vector<float> rows(size_t(last_row - first_row + 1) * row_values);
+    std::vector<float> source(size_t(photo.width) * 3);
+    for (int y = first_row; y <= last_row; ++y) {
+        const uint8_t* bytes = photo.rgb.data() + size_t(y) * size_t(photo.width) * 3;
+        for (size_t i = 0; i < source.size(); ++i) source[i] = linear[bytes[i]];
+        float* out = rows.data() + size_t(y - first_row) * row_values;
+        for (size_t x = 0; x < across.size(); ++x) {
+            const std::vector<float>& weights = across[x].weights;
             float sum[3] = {0, 0, 0};
-            for (size_t k = 0; k < tap.weights.size(); ++k) {
-                const uint8_t* p = source + 3 * size_t(clamped(tap.first + int(k), photo.width));
-                for (int c = 0; c < 3; ++c) sum[c] += tap.weights[k] * linear[p[c]];
+            for (size_t k = 0; k < weights.size(); ++k) {
+                const float* p = source.data() + reads[x][k];
+                for (int c = 0; c < 3; ++c) sum[c] += weights[k] * p[c];
             }
-            for (int c = 0; c < 3; ++c) out[3 * x + c] = sum[c];
+            for (int c = 0; c < 3; ++c) out[3 * x + size_t(c)] = sum[c];
         }
     }
-    std::vector<float> out(size_t(out_w) * size_t(out_h) * 3);
+    std::vector<float> out(size_t(out_h) * row_values, 0.0f);
     for (int y = 0; y < out_h; ++y) {
         const Tap& tap = down[size_t(y)];
-        for (int x = 0; x < out_w; ++x) {
-            float sum[3] = {0, 0, 0};
-            for (size_t k = 0; k < tap.weights.size(); ++k) {
-                const float* p = rows.data() + (size_t(clamped(tap.first + int(k), photo.height)) * size_t(out_w) + size_t(x)) * 3;
-                for (int c = 0; c < 3; ++c) sum[c] += tap.weights[k] * p[c];
-            }
-            for (int c = 0; c < 3; ++c) out[(size_t(y) * size_t(out_w) + size_t(x)) * 3 + size_t(c)] = sum[c];
+        float* sum = out.data() + size_t(y) * row_values;
+        for (size_t k = 0; k < tap.weights.size(); ++k) {
+            const float weight = tap.weights[k];
+            const float* row = rows.data() + size_t(clamped(tap.first + int(k), photo.height) - first_row) * row_values;
+            for (size_t i = 0; i < row_values; ++i) sum[i] += weight * row[i];
         }
     }
     return out;

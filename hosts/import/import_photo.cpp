@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fstream>
 #include <system_error>
+#include <utility>
 
 #include "hosts/import/indexed/indexed_picture.h"
 #include "hosts/import/photo_decoding.h"
@@ -55,7 +56,7 @@ ImportResult import_photo(const fs::path& photo, const fs::path& pictures, const
     if (auto* why = std::get_if<std::string>(&header)) return failure(*why);
     auto decoded = decode_photo(bytes, std::get<PhotoHeader>(header));
     if (auto* why = std::get_if<std::string>(&decoded)) return failure("cannot decode it: " + *why);
-    const Photo seen = oriented(std::get<Photo>(decoded), std::get<PhotoHeader>(header).orientation);
+    const Photo seen = oriented(std::move(std::get<Photo>(decoded)), std::get<PhotoHeader>(header).orientation);
     const Bytes rgba = fit_picture(seen, options.fit);
     if (!options.resized_png.empty())
         if (std::string why = save_png(options.resized_png, rgba); !why.empty())

@@ -5,7 +5,7 @@
 
 namespace import {
 
-Photo oriented(const Photo& stored, int orientation) {
+Photo oriented(Photo stored, int orientation) {
     if (orientation < 2 || orientation > 8) return stored;
     const int w = stored.width, h = stored.height;
     const bool swapped = orientation >= 5;

@@ -13,6 +13,6 @@ struct Photo {
 };
 
 // The photo turned as EXIF orientation 1 to 8 says it is to be seen.
-Photo oriented(const Photo& stored, int orientation);
+Photo oriented(Photo stored, int orientation);
 
 }  // namespace import

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
+#include <cstring>
 #include <memory>
 
 #include "hosts/import/picture_making.h"
@@ -92,6 +93,15 @@ std::variant<Photo, std::string> decode_photo(std::span<const uint8_t> bytes, co
     if (!decoded) return std::string(IMG_GetError());
     if (decoded->w != header.width || decoded->h != header.height)
         return "its image is " + size_text(decoded->w, decoded->h) + " pixels, not the " + announced + " its header gives";
+    // Most JPEG photos come as RGB bytes already, which are taken as they are.
+    if (decoded->format->format == SDL_PIXELFORMAT_RGB24) {
+        Photo photo{decoded->w, decoded->h, std::vector<uint8_t>(size_t(decoded->w) * size_t(decoded->h) * 3)};
+        const size_t row_bytes = size_t(decoded->w) * 3;
+        for (int y = 0; y < decoded->h; ++y)
+            std::memcpy(photo.rgb.data() + size_t(y) * row_bytes,
+                        static_cast<const uint8_t*>(decoded->pixels) + size_t(y) * size_t(decoded->pitch), row_bytes);
+        return photo;
+    }
     const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba) return std::string(SDL_GetError());
     return photo_of_rgba(static_cast<const uint8_t*>(rgba->pixels), rgba->w, rgba->h, size_t(rgba->pitch));

@@ -96,7 +96,11 @@ Photo photo_of_rgba(const uint8_t* rgba, int width, int height, size_t pitch) {
         for (int x = 0; x < width; ++x) {
             const uint8_t* p = row + 4 * size_t(x);
             uint8_t* out = photo.rgb.data() + 3 * (size_t(y) * size_t(width) + size_t(x));
-            for (int c = 0; c < 3; ++c) out[c] = uint8_t((p[c] * p[3] + 127) / 255);
+            if (p[3] == 255) {
+                for (int c = 0; c < 3; ++c) out[c] = p[c];
+            } else {
+                for (int c = 0; c < 3; ++c) out[c] = uint8_t((p[c] * p[3] + 127) / 255);
+            }
         }
     }
     return photo;
@@ -106,6 +110,7 @@ std::optional<Bytes> gif_of_picture(const Bytes& fitted, const ImportOptions& op
     pictures::QuantiseOptions quantise;
     quantise.colours = options.colours;
     quantise.dithering = options.dithering;
+    quantise.refinement = options.colours >= 128 ? pictures::quick_refinement : pictures::careful_refinement;
     const auto indexed = pictures::quantise_rgba(fitted, quantise);
     if (!indexed) return std::nullopt;
     return pictures::encode_gif(*indexed);

@@ -2,6 +2,7 @@
 // directories, directory search and memory blocks.
 #include "machine/dos/dos.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -119,6 +120,7 @@ struct Temporary {
     std::string host_name;
     fs::path root;
     fs::path directory;
+    UnsavedFile target;  // what it is to replace
 };
 
 }  // namespace
@@ -348,7 +350,8 @@ std::optional<pc::dos::TemporaryFile> Dos::create_replacement(std::string_view t
             return std::nullopt;
         }
         s.unsaved.opened(*handle, target->dos_name(), target->host_path().string(), UnsavedFiles::Kind::replacement);
-        s.temporaries[temporary.dos_name()] = {host_name, temporary.place.root, temporary.place.host_path()};
+        s.temporaries[temporary.dos_name()] = {host_name, temporary.place.root, temporary.place.host_path(),
+                                               {target->dos_name(), target->host_path().string(), {}}};
         return pc::dos::TemporaryFile{*handle, std::string(directory_part(target_path)) + temporary.name};
     }
     s.unsaved.failed(target->dos_name(), target->host_path().string(), "no temporary file name was free");
@@ -523,7 +526,18 @@ void Dos::waiting_for_player() {
     s.listings.read_ahead(place.root, place.host_path());
 }
 
-std::vector<UnsavedFile> Dos::unsaved_files() const { return state_->unsaved.list(); }
+std::vector<UnsavedFile> Dos::unsaved_files() const {
+    std::vector<UnsavedFile> files = state_->unsaved.list();
+    // New contents written but not yet in place when the program ended.
+    for (const auto& [dos_name, temporary] : state_->temporaries) {
+        const std::string& target = temporary.target.dos_name;
+        if (std::any_of(files.begin(), files.end(), [&](const UnsavedFile& file) { return file.dos_name == target; }))
+            continue;
+        files.push_back(temporary.target);
+        files.back().reason = "the program ended before its new contents took its place";
+    }
+    return files;
+}
 
 std::optional<std::string> Dos::host_path(std::string_view path) {
     if (const auto target = state_->locate_file(path, Report::quiet)) return target->host_path().string();

@@ -53,6 +53,7 @@ TEST(Gamepad, TheStickMovesThePointerByItsTilt) {
     EXPECT_LT(at.x_fraction, 32768 + 200);
 }
 
+#if SDL_VERSION_ATLEAST(2, 24, 0)
 // Sets a control of the virtual controller and waits until the window has read it
 // (the state the window read is the joystick's own), up to 10 s.
 void set_and_wait(const std::function<void()>& set, const std::function<bool()>& read) {
@@ -77,7 +78,12 @@ void push_left_stick(SDL_Joystick* pad, Sint16 value) {
             [&] { return SDL_JoystickGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY) == to; });
 }
 
+#endif
+
 TEST(Gamepad, AControllerPluggedInPlaysThroughTheMenus) {
+#if !SDL_VERSION_ATLEAST(2, 24, 0)
+    GTEST_SKIP() << "SDL's virtual controllers came with SDL 2.24";
+#else
     const auto xdotool = test_support::on_path("xdotool");
     if (!test_support::has_picture_tools() || !xdotool)
         GTEST_SKIP() << "needs Xvfb, xdotool, xwd, ImageMagick and netpbm (scripts/install-deps.sh --tests)";
@@ -170,6 +176,7 @@ TEST(Gamepad, AControllerPluggedInPlaysThroughTheMenus) {
     unsetenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS");
     ASSERT_TRUE(status) << why_not;
     EXPECT_EQ(*status, 0);
+#endif
 }
 
 #endif

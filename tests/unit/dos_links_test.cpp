@@ -8,6 +8,7 @@
 #include <chrono>
 #include <thread>
 
+#include "machine/temporary_names.h"
 #include "tests/unit/dos_fixture.h"
 #include "tests/support/host_links.h"
 
@@ -59,6 +60,9 @@ TEST_F(DosTest, CreateMakesANewFileAndNeverWritesThroughASecondName) {
 TEST_F(DosTest, ReplacementsAreHiddenUntilTheyTakeTheTargetsPlace) {
     write_file(c() / "SUB" / "00000000", "player's");
     write_file(c() / "SUB" / "SAVED.DAT", "old");
+    // What a killed run left: hidden, and gone once DOS reads the directory.
+    const std::string stale = machine::temporary_names::make(2'147'483'000, "save", 3);
+    write_file(c() / "SUB" / stale, "half");
     const auto first = dos().create_replacement("C:\\SUB\\SAVED.DAT");
     ASSERT_TRUE(first.has_value());
     EXPECT_EQ(first->path, "C:\\SUB\\00000000");
@@ -73,7 +77,7 @@ TEST_F(DosTest, ReplacementsAreHiddenUntilTheyTakeTheTargetsPlace) {
     size_t hidden = 0;
     for (const auto& entry : fs::directory_iterator(c() / "SUB"))
         hidden += entry.path().filename().string().starts_with(".tangloo-");
-    EXPECT_EQ(hidden, 1u);
+    EXPECT_EQ(hidden, 1u) << "the stale one went, the one being written stays";
 
     EXPECT_TRUE(dos().replace(first->path, "C:\\SUB\\SAVED.DAT"));
     EXPECT_EQ(read_dos("SUB\\SAVED.DAT"), "new");
@@ -89,15 +93,29 @@ TEST_F(DosTest, ReplacementsAreHiddenUntilTheyTakeTheTargetsPlace) {
     EXPECT_FALSE(dos().create_replacement("Q:X.DAT").has_value());
 }
 
-// A run that ends in the middle of a save takes its unfinished temporary with it.
-TEST_F(DosTest, AReplacementStillOpenWhenDosEndsIsRemoved) {
-    {
-        machine::Dos own(config_, memory_, [] {});
-        const auto temporary = own.create_replacement("HISCORES");
-        ASSERT_TRUE(temporary.has_value());
-        own.write(temporary->handle, bytes_of("half"));
+// A run that ends in the middle of a save names the file it did not save, and
+// takes its unfinished temporary with it.
+TEST_F(DosTest, ASaveCutShortNamesItsTargetAndLeavesNothing) {
+    for (const bool closed : {false, true}) {
+        {
+            machine::Dos own(config_, memory_, [] {});
+            const auto temporary = own.create_replacement("HISCORES");
+            ASSERT_TRUE(temporary.has_value());
+            own.write(temporary->handle, bytes_of("half"));
+            if (closed) own.close(temporary->handle);
+            const auto unsaved = own.unsaved_files();
+            ASSERT_EQ(unsaved.size(), 1u) << closed;
+            EXPECT_EQ(unsaved[0].dos_name, "C:\\HISCORES");
+            EXPECT_EQ(unsaved[0].reason, closed ? "the program ended before its new contents took its place"
+                                                : "the program ended before it closed the file");
+            if (closed) {
+                EXPECT_TRUE(own.replace(temporary->path, "HISCORES"));
+                EXPECT_TRUE(own.unsaved_files().empty());
+                fs::remove(c() / "HISCORES");
+            }
+        }
+        EXPECT_TRUE(fs::is_empty(c())) << closed;
     }
-    EXPECT_TRUE(fs::is_empty(c()));
 }
 
 // Another process swaps a link to the outside in for a file and for a directory, as

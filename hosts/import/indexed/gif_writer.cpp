@@ -2,7 +2,9 @@
 #include "hosts/import/indexed/gif_writer.h"
 
 #include <algorithm>
-#include <map>
+#include <array>
+#include <memory>
+#include <optional>
 
 namespace pictures {
 namespace {
@@ -45,10 +47,43 @@ private:
     int count_ = 0;
 };
 
+// The codes of the strings seen so far, by (prefix code, next pixel): open addressing
+// in twice as many slots as a full table has codes.
+class StringTable {
+public:
+    std::optional<int> find(int prefix, int pixel) const {
+        const uint32_t key = uint32_t(prefix) << 8 | uint32_t(pixel);
+        for (size_t at = slot_of(key);; at = (at + 1) % slots) {
+            if (keys_[at] == empty) return std::nullopt;
+            if (keys_[at] == key) return codes_[at];
+        }
+    }
+    void add(int prefix, int pixel, int code) {
+        const uint32_t key = uint32_t(prefix) << 8 | uint32_t(pixel);
+        size_t at = slot_of(key);
+        while (keys_[at] != empty) at = (at + 1) % slots;
+        keys_[at] = key;
+        codes_[at] = uint16_t(code);
+    }
+    void clear() { keys_.fill(empty); }
+
+private:
+    static constexpr size_t slots = 8192;
+    static constexpr uint32_t empty = UINT32_MAX;
+    static size_t slot_of(uint32_t key) { return (key * 2654435761u >> 19) % slots; }
+    std::array<uint32_t, slots> keys_ = filled(empty);
+    std::array<uint16_t, slots> codes_{};
+    static std::array<uint32_t, slots> filled(uint32_t value) {
+        std::array<uint32_t, slots> a;
+        a.fill(value);
+        return a;
+    }
+};
+
 void lzw(const std::vector<uint8_t>& pixels, int minimum_bits, Bytes& out) {
     const int clear = 1 << minimum_bits;
     const int end = clear + 1;
-    std::map<std::pair<int, int>, int> table;  // (prefix code, next pixel) -> code
+    auto table = std::make_unique<StringTable>();
     int next = clear + 2;
     int bits = minimum_bits + 1;
     CodeWriter writer;
@@ -56,19 +91,18 @@ void lzw(const std::vector<uint8_t>& pixels, int minimum_bits, Bytes& out) {
     int prefix = pixels[0];
     for (size_t i = 1; i < pixels.size(); ++i) {
         const int pixel = pixels[i];
-        const auto found = table.find({prefix, pixel});
-        if (found != table.end()) {
-            prefix = found->second;
+        if (const auto found = table->find(prefix, pixel)) {
+            prefix = *found;
             continue;
         }
         writer.put(prefix, bits);
         if (next < 4096) {
-            table[{prefix, pixel}] = next++;
+            table->add(prefix, pixel, next++);
             if (next > (1 << bits) && bits < 12) ++bits;
         } else {
             // A full table starts again.
             writer.put(clear, bits);
-            table.clear();
+            table->clear();
             next = clear + 2;
             bits = minimum_bits + 1;
         }

@@ -15,6 +15,8 @@
 #include <cmath>
 #include <memory>
 
+#include "hosts/import/indexed/nearest_colour.h"
+
 namespace pictures {
 namespace {
 
@@ -37,7 +39,7 @@ struct ResultDeleter {
 };
 
 // The palette libimagequant chooses for the picture; empty if it fails.
-Palette chosen_palette(const std::vector<uint8_t>& rgba, int colours) {
+Palette chosen_palette(const std::vector<uint8_t>& rgba, int colours, int speed) {
 #ifdef _OPENMP
     // libimagequant runs its loops on OpenMP threads. For 64000 pixels the threads
     // spend more time waiting for each other than working, many times more on a
@@ -47,7 +49,7 @@ Palette chosen_palette(const std::vector<uint8_t>& rgba, int colours) {
     std::unique_ptr<liq_attr, AttrDeleter> attr(liq_attr_create());
     if (!attr) return {};
     liq_set_max_colors(attr.get(), colours);
-    liq_set_speed(attr.get(), 1);  // the slowest and best: 64000 pixels take a tenth of a second
+    liq_set_speed(attr.get(), speed);
     std::unique_ptr<liq_image, ImageDeleter> image(liq_image_create_rgba(attr.get(), rgba.data(), width, height, 0));
     if (!image) return {};
     liq_result* raw = nullptr;
@@ -63,20 +65,6 @@ Palette chosen_palette(const std::vector<uint8_t>& rgba, int colours) {
 // Per palette entry: the sum of the colours the pixels mapped onto it asked for, and
 // how many pixels.
 using Demand = std::vector<std::array<double, 4>>;
-
-size_t nearest(const float (&wanted)[3], const Palette& palette) {
-    size_t best = 0;
-    float best_distance = 1e30f;
-    for (size_t i = 0; i < palette.size(); ++i) {
-        float d = 0;
-        for (size_t c = 0; c < 3; ++c) d += (wanted[c] - palette[i][c]) * (wanted[c] - palette[i][c]);
-        if (d < best_distance) {
-            best_distance = d;
-            best = i;
-        }
-    }
-    return best;
-}
 
 // Moves each palette entry `share` of the way to what its pixels asked for.
 void move_towards(Palette& palette, const Demand& demand, double share, bool six_bit_palette) {
@@ -94,9 +82,12 @@ void refine_undithered(const std::vector<uint8_t>& rgba, Palette& palette, bool 
     constexpr int rounds = 2;
     for (int round = 0; round < rounds; ++round) {
         Demand demand(palette.size(), {0, 0, 0, 0});
+        const NearestColour nearest(palette);
+        size_t last = 0;
         for (size_t p = 0; p < rgba.size(); p += 4) {
             const float colour[3] = {float(rgba[p]), float(rgba[p + 1]), float(rgba[p + 2])};
-            auto& d = demand[nearest(colour, palette)];
+            last = nearest(colour, last);
+            auto& d = demand[last];
             for (size_t c = 0; c < 3; ++c) d[c] += colour[c];
             d[3] += 1;
         }
@@ -111,6 +102,8 @@ Demand diffuse(const std::vector<uint8_t>& rgba, const Palette& palette, double 
     // Two rows of carried error, with a pixel of margin at each end.
     std::vector<float> here(size_t(width + 2) * 3, 0), below(size_t(width + 2) * 3, 0);
     const auto weight = float(std::clamp(strength, 0.0, 1.0));
+    const NearestColour nearest(palette);
+    size_t best = 0;
     for (int y = 0; y < height; ++y) {
         const bool leftwards = y % 2 == 1;
         const int ahead = leftwards ? -1 : 1;
@@ -120,7 +113,7 @@ Demand diffuse(const std::vector<uint8_t>& rgba, const Palette& palette, double 
             float wanted[3];
             for (size_t c = 0; c < 3; ++c)
                 wanted[c] = std::clamp(float(rgba[at * 4 + c]) + here[size_t(x + 1) * 3 + c], 0.0f, 255.0f);
-            const size_t best = nearest(wanted, palette);
+            best = nearest(wanted, best);
             pixels[at] = uint8_t(best);
             demand[best][3] += 1;
             for (size_t c = 0; c < 3; ++c) {
@@ -138,43 +131,46 @@ Demand diffuse(const std::vector<uint8_t>& rgba, const Palette& palette, double 
     return demand;
 }
 
-// Rounds in which each entry moves a quarter of the way to what the pixels dithered
+// Rounds in which each entry moves a share of the way to what the pixels dithered
 // onto it asked for (their colour plus the error they carried): the palette spreads
 // to where dithering needs colours. Moving all the way overshoots and the palette
 // falls apart; a quarter, twice, took the blurred error down by a fifth.
 void refine_dithered(const std::vector<uint8_t>& rgba, Palette& palette, double strength, bool six_bit_palette,
-                     std::vector<uint8_t>& pixels) {
-    constexpr int rounds = 2;
-    constexpr double share = 0.25;
-    for (int round = 0; round < rounds; ++round)
-        move_towards(palette, diffuse(rgba, palette, strength, pixels), share, six_bit_palette);
+                     const Refinement& refinement, std::vector<uint8_t>& pixels) {
+    for (int round = 0; round < refinement.spread_rounds; ++round)
+        move_towards(palette, diffuse(rgba, palette, strength, pixels), refinement.spread_share, six_bit_palette);
 }
 
 // The picture as the eye blends dithering: a Gaussian of sigma 1 over each sRGB
-// component, rows then columns, edges repeated.
+// component, rows then columns, edges repeated. Each value sums its taps in order,
+// a whole row at a time.
 std::vector<float> blurred(const std::vector<float>& rgb) {
     constexpr int radius = 3;
     float kernel[2 * radius + 1];
     float sum = 0;
     for (int i = -radius; i <= radius; ++i) sum += kernel[i + radius] = std::exp(-0.5f * float(i * i));
     for (float& k : kernel) k /= sum;
-    std::vector<float> across(rgb.size()), out(rgb.size());
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            for (size_t c = 0; c < 3; ++c) {
-                float v = 0;
-                for (int i = -radius; i <= radius; ++i)
-                    v += kernel[i + radius] * rgb[(size_t(y) * width + size_t(std::clamp(x + i, 0, width - 1))) * 3 + c];
-                across[(size_t(y) * width + size_t(x)) * 3 + c] = v;
-            }
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            for (size_t c = 0; c < 3; ++c) {
-                float v = 0;
-                for (int i = -radius; i <= radius; ++i)
-                    v += kernel[i + radius] * across[(size_t(std::clamp(y + i, 0, height - 1)) * width + size_t(x)) * 3 + c];
-                out[(size_t(y) * width + size_t(x)) * 3 + c] = v;
-            }
+    const size_t row_values = size_t(width) * 3;
+    std::vector<float> across(rgb.size(), 0.0f), out(rgb.size(), 0.0f);
+    std::vector<float> padded((size_t(width) + 2 * radius) * 3);
+    for (int y = 0; y < height; ++y) {
+        const float* row = rgb.data() + size_t(y) * row_values;
+        for (int x = -radius; x < width + radius; ++x)
+            for (size_t c = 0; c < 3; ++c)
+                padded[size_t(x + radius) * 3 + c] = row[size_t(std::clamp(x, 0, width - 1)) * 3 + c];
+        float* to = across.data() + size_t(y) * row_values;
+        for (int i = 0; i <= 2 * radius; ++i) {
+            const float* from = padded.data() + size_t(i) * 3;
+            for (size_t v = 0; v < row_values; ++v) to[v] += kernel[i] * from[v];
+        }
+    }
+    for (int y = 0; y < height; ++y) {
+        float* to = out.data() + size_t(y) * row_values;
+        for (int i = -radius; i <= radius; ++i) {
+            const float* from = across.data() + size_t(std::clamp(y + i, 0, height - 1)) * row_values;
+            for (size_t v = 0; v < row_values; ++v) to[v] += kernel[i + radius] * from[v];
+        }
+    }
     return out;
 }
 
@@ -196,7 +192,8 @@ std::optional<Indexed> quantise_rgba(const std::vector<uint8_t>& rgba, const Qua
     const bool fixed = !options.fixed_palette.empty();
     const size_t entries = fixed ? options.fixed_palette.size() : size_t(std::clamp(options.colours, 2, 256));
     Indexed out;
-    out.palette = fixed ? options.fixed_palette : chosen_palette(rgba, int(entries));
+    out.palette = fixed ? options.fixed_palette
+                        : chosen_palette(rgba, int(entries), std::clamp(options.refinement.palette_speed, 1, 10));
     if (out.palette.empty()) return std::nullopt;
     if (!fixed) {
         // Dithered against the colours the VGA DAC will really show.
@@ -208,7 +205,7 @@ std::optional<Indexed> quantise_rgba(const std::vector<uint8_t>& rgba, const Qua
         // drawings at few colours: the one that looks closer, blended, is kept.
         Palette spread = out.palette;
         std::vector<uint8_t> spread_pixels(out.pixels.size());
-        refine_dithered(rgba, spread, options.dithering, options.six_bit_palette, spread_pixels);
+        refine_dithered(rgba, spread, options.dithering, options.six_bit_palette, options.refinement, spread_pixels);
         diffuse(rgba, spread, options.dithering, spread_pixels);
         diffuse(rgba, out.palette, options.dithering, out.pixels);
         std::vector<float> original(size_t(width) * height * 3);

@@ -40,6 +40,9 @@ EMSCRIPTEN_KEEPALIVE const char* web_import_check(const uint8_t* bytes, size_t s
 // "-REASON" when not.
 EMSCRIPTEN_KEEPALIVE const char* web_import_pixels(const uint8_t* rgba, int width, int height,
                                                    const char* photo_name, const char* pictures) {
+    // The browser's decoder may have made more than the header checked said.
+    if (width <= 0 || height <= 0 || static_cast<long long>(width) * height > import::largest_photo_pixels)
+        return said("-its image is larger than its header says");
     try {
         const import::ImportOptions options;
         const import::Photo seen = import::photo_of_rgba(rgba, width, height, size_t(width) * 4);
