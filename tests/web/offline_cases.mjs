@@ -55,7 +55,13 @@ test('a new build served is what the next load runs, never a mix of two', async 
       return registration && registration.waiting;
     }, { timeout: 60000 });
     await page.reload();
-    await page.waitForFunction(() => window.tanglooNextBuild && window.tanglooFirstFrameMs, { timeout: 30000 });
+    try {
+      await page.waitForFunction(() => window.tanglooNextBuild && window.tanglooFirstFrameMs, { timeout: 30000 });
+    } catch {
+      const seen = await page.evaluate(async () => ({ next: window.tanglooNextBuild, status: document.getElementById('status').textContent,
+                                                      waiting: Boolean((await navigator.serviceWorker.getRegistration()).waiting) }));
+      return t.fail('the next load did not run the new build: ' + JSON.stringify(seen));
+    }
     const now = await build();
     t.check(now.length === 1 && now[0] !== first[0] && now[0].startsWith('tangloo-next'), `the caches are ${now.join(', ')} after ${first.join(', ')}`);
   } finally {
