@@ -34,6 +34,18 @@ test('loaded once, the page starts and plays offline', async (t) => {
   t.check(differences(await canvasPicture(page), title.shot('title.png')) > 0, 'offline, the Huecrack menu did not come up');
 }, { timeout: 120000 });
 
+test('with the page kept for offline play, the Licences link still opens the licences', async (t) => {
+  const { server, address } = await env.serve(env.site);
+  try {
+    const page = await openPage(t.context, address, undefined, t.fail);
+    await kept(page);
+    await page.goto(address + 'LICENCES.txt');
+    t.check(/GPL/.test(await page.evaluate(() => document.body.textContent)), 'the Licences link did not open LICENCES.txt');
+  } finally {
+    server.kill();
+  }
+});
+
 test('a new build served is what the next load runs, never a mix of two', async (t) => {
   const folder = join(mkdtempSync(join(env.work, 'site-')), 'site');
   cpSync(env.site, folder, { recursive: true });
