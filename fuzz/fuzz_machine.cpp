@@ -16,7 +16,9 @@ FuzzMachine& FuzzMachine::get() {
 
 fs::path FuzzMachine::scratch_directory() {
     std::error_code error;
-    if (fs::is_directory("/dev/shm", error)) return "/dev/shm";
+    // Memory is quickest, where this user may write there (a container or chroot may
+    // have /dev/shm and no right to it).
+    if (fs::is_directory("/dev/shm", error) && access("/dev/shm", W_OK | X_OK) == 0) return "/dev/shm";
     return fs::temp_directory_path();
 }
 
