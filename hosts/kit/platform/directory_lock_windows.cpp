@@ -1,4 +1,4 @@
-// directory_lock_windows.cpp: the directory lock as a named mutex of this session,
+// directory_lock_windows.cpp: the directory lock as a named mutex of this logon session,
 // named after the directory's volume and file index, so that every path to it (a
 // link, another spelling) meets the same lock. The system closes it when the
 // process ends, however it ends.
