@@ -36,9 +36,5 @@ case $mode in
     # The checks compare the page with the native headless host.
     cmake --build --preset default -j "$jobs" --target tangloo
     (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
-    # Lighthouse's scores first; the browser tests' closing count is the last line.
-    lighthouse_status=0
-    node tests/web/lighthouse.mjs --site build/web/site || lighthouse_status=$?
-    node tests/web/browser_test.mjs --site build/web/site --native build/default/tangloo
-    exit "$lighthouse_status" ;;
+    exec node tests/web/browser_test.mjs --site build/web/site --native build/default/tangloo ;;
 esac

@@ -29,6 +29,8 @@ EM_JS(void, js_paint_rows, (const uint8_t* rgba, int width, int first, int rows)
 
 EM_JS(void, js_start_sound, (), { Module.tanglooPage.startSound(); });
 
+EM_JS(void, js_text_mode, (int text), { Module.tanglooPage.textMode(text !== 0); });
+
 EM_JS(void, js_program_ended, (int status, const char* unsaved), {
     Module.tanglooPage.ended(status, UTF8ToString(unsaved));
 });
@@ -42,6 +44,7 @@ void wait(double ms) { js_wait(ms); }
 void resize_canvas(int width, int height) { js_resize_canvas(width, height); }
 void paint_rows(const uint8_t* rgba, int width, int first, int rows) { js_paint_rows(rgba, width, first, rows); }
 void start_sound() { js_start_sound(); }
+void text_mode(bool text) { js_text_mode(text ? 1 : 0); }
 void program_ended(int status, const std::string& unsaved) { js_program_ended(status, unsaved.c_str()); }
 
 }  // namespace web::browser

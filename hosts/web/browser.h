@@ -17,6 +17,8 @@ void resize_canvas(int width, int height);
 void paint_rows(const uint8_t* rgba, int width, int first, int rows);
 // The speaker has something to play: the page connects its sound output.
 void start_sound();
+// The machine shows a text mode (true) or a picture (false) from now on.
+void text_mode(bool text);
 // The program has ended with `status`; `unsaved` names what it could not save
 // (empty when everything was saved).
 void program_ended(int status, const std::string& unsaved);

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "hosts/web/browser.h"
+#include "machine/display/render_modes.h"
 
 namespace web {
 namespace {
@@ -117,6 +118,11 @@ void WebHost::push_input(const machine::InputEvent& event) {
 void WebHost::present(const machine::DisplaySnapshot& display) {
     if (!display.video || ending_) return;
     last_activity_ = now();
+    // A gamepad gives keys on text screens and steers the pointer over pictures.
+    if (const bool text = machine::display::is_text_mode(*display.video); text != showing_text_) {
+        showing_text_ = text;
+        browser::text_mode(text);
+    }
     const machine::Frame& frame = keeper_.frame();
     const int old_width = frame.width, old_height = frame.height;
     const std::vector<machine::RowRange>& rows = keeper_.update(*display.video);

@@ -49,6 +49,7 @@ private:
     std::vector<machine::InputEvent> input_;
     bool ending_ = false;
     bool paused_ = false;
+    bool showing_text_ = true;  // as the page was last told
     double paused_since_ms_ = 0;
     double paused_ms_ = 0;  // the pauses' length so far
     machine::MachineTime time_skipped_ = 0;  // machine time that passed in no real time

@@ -4,7 +4,7 @@
 // time-out; several run at once.
 // node browser_test.mjs --site DIR --native TANGLOO [--port FIRST] [--browsers chromium,firefox]
 //   [--parallel N] [--only REGEX]
-// TANGLOO_WEB_FAST=1 leaves out the idle CPU figures (40 s); TANGLOO_WEB_SHOTS=DIR
+// TANGLOO_WEB_FAST=1 leaves out the idle CPU figures (40 s) and Lighthouse (30 s); TANGLOO_WEB_SHOTS=DIR
 // keeps screenshots there.
 import { spawn } from 'node:child_process';
 import { copyFileSync, mkdirSync, mkdtempSync, readdirSync, rmSync, statSync } from 'node:fs';
@@ -15,12 +15,14 @@ import puppeteer from 'puppeteer-core';
 import { env } from './environment.mjs';
 import { nativeRunner } from './native.mjs';
 import { runCases, test } from './runner.mjs';
+// The longest cases first, so that the others fill in beside them.
+import './phone_cases.mjs';
 import './play_cases.mjs';
 import './import_cases.mjs';
-import './phone_cases.mjs';
 import './offline_cases.mjs';
 import './gamepad_cases.mjs';
 import './idle_cases.mjs';
+import './lighthouse_cases.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const option = (name, fallback) => {
@@ -63,7 +65,7 @@ function listTree(directory) {
 const siteBefore = listTree(site);
 const { server, address } = await serve(site);
 Object.assign(env, {
-  site, native, work, address, serve: (folder) => serve(folder, firstPort + 20), runNative: nativeRunner(native, work),
+  site, native, work, address, chromium: executables.chromium, serve: (folder) => serve(folder, firstPort + 20), runNative: nativeRunner(native, work),
   samplePicture: join(dirname(native), 'game', 'PICTURES', 'FRACT16.GIF'),
   manual: join(dirname(native), 'game', 'GAMEDOCS.DOC'),
   ownPicture: join(work, 'my photo.gif'),

@@ -65,8 +65,8 @@ async function uprightPhoto(page) {
 }
 
 // A first visit of its own, a photo made and picked: the page, the JPEG and its file.
-async function pickPhoto(t) {
-  const page = await openPage(t.context, env.address, undefined, t.fail);
+async function pickPhoto(t, opened) {
+  const page = opened || await openPage(t.context, env.address, undefined, t.fail);
   await settle(page);
   const jpeg = await uprightPhoto(page);
   const photo = join(mkdtempSync(join(env.work, 'photo-')), 'My Holiday.jpg');
@@ -96,9 +96,8 @@ test('a picked photo is imported, turned as its EXIF data says, as the native ta
   await settle(page);
   const importFetched = () => page.evaluate(() => performance.getEntriesByType('resource').some((e) => /photo_import_worker|tangloo-import/.test(e.name)));
   t.check(!await importFetched(), 'the import module was loaded before a photo arrived');
-  await page.close();
 
-  const { page: picked, jpeg, ms } = await pickPhoto(t);
+  const { page: picked, jpeg, ms } = await pickPhoto(t, page);
   t.figure(`first photo import on the page: ${ms} ms from the pick to the picture in PICTURES (the import module loaded on the way)`);
   const told = await statusText(picked);
   t.check(told === 'Imported My Holiday.jpg as PICTURES\\MYHOLIDA.GIF.', 'the page says: ' + told);

@@ -34,6 +34,18 @@ test('loaded once, the page starts and plays offline', async (t) => {
   t.check(differences(await canvasPicture(page), title.shot('title.png')) > 0, 'offline, the Huecrack menu did not come up');
 }, { timeout: 120000 });
 
+test('with the page kept for offline play, the Licences link still opens the licences', async (t) => {
+  const { server, address } = await env.serve(env.site);
+  try {
+    const page = await openPage(t.context, address, undefined, t.fail);
+    await kept(page);
+    await page.goto(address + 'LICENCES.txt');
+    t.check(/GPL/.test(await page.evaluate(() => document.body.textContent)), 'the Licences link did not open LICENCES.txt');
+  } finally {
+    server.kill();
+  }
+});
+
 test('a new build served is what the next load runs, never a mix of two', async (t) => {
   const folder = join(mkdtempSync(join(env.work, 'site-')), 'site');
   cpSync(env.site, folder, { recursive: true });
@@ -55,7 +67,13 @@ test('a new build served is what the next load runs, never a mix of two', async 
       return registration && registration.waiting;
     }, { timeout: 60000 });
     await page.reload();
-    await page.waitForFunction(() => window.tanglooNextBuild && window.tanglooFirstFrameMs, { timeout: 30000 });
+    try {
+      await page.waitForFunction(() => window.tanglooNextBuild && window.tanglooFirstFrameMs, { timeout: 30000 });
+    } catch {
+      const seen = await page.evaluate(async () => ({ next: window.tanglooNextBuild, status: document.getElementById('status').textContent,
+                                                      waiting: Boolean((await navigator.serviceWorker.getRegistration()).waiting) }));
+      return t.fail('the next load did not run the new build: ' + JSON.stringify(seen));
+    }
     const now = await build();
     t.check(now.length === 1 && now[0] !== first[0] && now[0].startsWith('tangloo-next'), `the caches are ${now.join(', ')} after ${first.join(', ')}`);
   } finally {

@@ -3,13 +3,14 @@
 export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // Opens `address` in a new page of `context` and waits for the program's first frame.
-// A new page of `context`. Firefox's WebDriver BiDi now and then refuses to open a tab
-// while another context closes ("no such frame"): a second try, a moment later, opens it.
+// A new page of `context`. Now and then a browser refuses to open a tab while another
+// context closes (Firefox: "no such frame", Chromium: "Session with given id not
+// found"): a second try, a moment later, opens it.
 export async function newPage(context) {
   try {
     return await context.newPage();
   } catch (error) {
-    if (!/no such frame|DiscardedBrowsingContext/.test(error.message)) throw error;
+    if (!/no such frame|DiscardedBrowsingContext|Session with given id not found/.test(error.message)) throw error;
     await sleep(500);
     return context.newPage();
   }

@@ -18,13 +18,20 @@ const layout = (page) => page.evaluate(() => {
            keysShown: getComputedStyle(document.getElementById('keys')).display !== 'none' };
 });
 
+const apart = (a, b) => a.right <= b.left + 0.5 || b.right <= a.left + 0.5 || a.bottom <= b.top + 0.5 || b.bottom <= a.top + 0.5;
+
 function checkLayout(t, seen, label) {
-  const { screen, keys, width, height } = seen;
+  const { screen, keys, bar, width, height } = seen;
   t.check(seen.keysShown, `${label}: the key bar is not shown`);
   t.check(screen.left >= 0 && screen.top >= 0 && screen.right <= width && screen.bottom <= height, `${label}: the canvas is not wholly in view`);
-  t.check(screen.bottom <= keys.top && keys.bottom <= seen.bar.top + 0.5, `${label}: the key bar covers the canvas`);
-  t.check(screen.right - screen.left >= width * 0.9 || screen.bottom - screen.top >= (keys.top - 0) * 0.8,
-          `${label}: the canvas does not fill the room it has`);
+  t.check(apart(screen, keys) && apart(screen, bar), `${label}: a bar covers the canvas`);
+  t.check(keys.right <= width + 0.5 && keys.bottom <= height + 0.5, `${label}: the key bar is not wholly in view`);
+  // Whole multiples of the frame are kept, so the canvas may leave some room free:
+  // but at least half of what the bars leave, each way it is held to.
+  const room = { width: width - (keys.left > screen.right ? keys.right - keys.left : 0),
+                 height: height - (bar.bottom - bar.top) - (keys.top > screen.bottom ? keys.bottom - keys.top : 0) };
+  t.check((screen.right - screen.left) / room.width >= 0.5 || (screen.bottom - screen.top) / room.height >= 0.5,
+          `${label}: the canvas uses little of the room it has`);
 }
 
 test('on a phone the key bar is shown and the canvas wholly visible beside it, in portrait and landscape', async (t) => {

@@ -67,8 +67,10 @@ test('a picture added by the file picker button shows in the Jigsaw as the nativ
   } else {
     await addOwnPicture(page);  // WebDriver BiDi has no file chooser: the picker itself
   }
+  t.check(await page.evaluate(() => window.TanglooInput.showingText()), 'the page does not know the menus for text screens');
   await showInJigsaw(page, 'MYPHOTO.GIF');
   t.check(differences(await canvasPicture(page), (await jigsawAndQuit()).shot('picture.png')) === 0, 'the canvas differs from the shot');
+  t.check(await page.evaluate(() => !window.TanglooInput.showingText()), 'the page does not know the Jigsaw\'s picture for one');
 
   // Key to pixels: from the key event to the canvas painted.
   await press(page, ' ');

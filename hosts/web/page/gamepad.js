@@ -1,7 +1,9 @@
-// gamepad.js: a gamepad (the browser's standard mapping) as keys and mouse: D-pad and
-// left stick the arrow keys, the right stick the pointer, A Enter or the left button,
-// B Esc or the right button, Back Esc, Start the pause. Gamepads are read once a
-// frame, and only while one is connected.
+// gamepad.js: a gamepad (the browser's standard mapping) as the window maps a game
+// controller: the D-pad as the arrow keys, repeating while held; on text screens the
+// left stick as arrows, A as Enter and B as Esc; over a picture (the Jigsaw) the left
+// stick steering the pointer and A and B as its buttons; the right stick always the
+// pointer, Back Esc, Start the pause. Gamepads are read once a display frame, and
+// only while one is connected.
 'use strict';
 
 (function () {
@@ -9,71 +11,83 @@
   if (!navigator.getGamepads) return;
   const button = { a: 0, b: 1, back: 8, start: 9, up: 12, down: 13, left: 14, right: 15 };
   const arrows = { up: 'ArrowUp', down: 'ArrowDown', left: 'ArrowLeft', right: 'ArrowRight' };
-  const stickDirection = 0.5;  // a left stick this far over is an arrow key
-  const deadZone = 0.15;       // a right stick this near the middle moves nothing
-  const fullSpeed = 0.8;       // canvas widths a second at full deflection
-  const repeatAfterMs = 400;   // arrows repeat while held, as a keyboard's keys do
-  const repeatEveryMs = 80;
+  const deadZone = 8000 / 32767;      // a stick this near the middle is centred
+  const arrowTravel = 16000 / 32767;  // and this far over is an arrow
+  const crossingSeconds = 1;          // at full tilt the pointer crosses the picture
+  // A held arrow repeats as the BIOS keyboard's does by default.
+  const repeatAfterMs = 500;
+  const repeatEveryMs = 1000 / 10.9;
 
   let polling = false;
-  let pointing = false;  // the right stick moved the pointer: A and B are its buttons
-  let last = {};         // what was down at the last look
+  let last = {};          // buttons down at the last look
+  let stickArrow = null;  // the left stick's arrow on a text screen
+  let held = null;        // the arrow that repeats, and when next
+  let repeatAt = 0;
   let mouseButtons = 0;
   let lastFrame = 0;
-  const repeats = {};    // arrow: when it next repeats
-
-  function held(pad) {
-    const down = (i) => pad.buttons[i] && pad.buttons[i].pressed;
-    const [x = 0, y = 0] = pad.axes;
-    return {
-      a: down(button.a), b: down(button.b), back: down(button.back), start: down(button.start),
-      up: down(button.up) || y < -stickDirection, down: down(button.down) || y > stickDirection,
-      left: down(button.left) || x < -stickDirection, right: down(button.right) || x > stickDirection,
-    };
-  }
 
   function setMouseButton(bit, on) {
     const next = on ? mouseButtons | bit : mouseButtons & ~bit;
     if (next !== mouseButtons) program.buttons(mouseButtons = next);
   }
 
+  function pressArrow(name, now) {
+    program.key(arrows[name], 0, 0);
+    held = name;
+    repeatAt = now + repeatAfterMs;
+  }
+
+  // Slow near the centre for aiming, quick at the edge: the square of the tilt.
+  function speed(value) {
+    const travel = Math.abs(value);
+    if (travel <= deadZone) return 0;
+    const tilt = Math.min(1, (travel - deadZone) / (1 - deadZone));
+    return Math.sign(value) * tilt * tilt / crossingSeconds;
+  }
+
   function look(now) {
     const pads = [...navigator.getGamepads()].filter((pad) => pad && pad.connected);
     if (!pads.length) { polling = false; return; }
     const pad = pads[0];
-    const state = held(pad);
+    const down = (i) => Boolean(pad.buttons[i] && pad.buttons[i].pressed);
+    const state = Object.fromEntries(Object.entries(button).map(([name, i]) => [name, down(i)]));
     const pressed = (name) => state[name] && !last[name];
     const released = (name) => !state[name] && last[name];
     const seconds = lastFrame ? Math.min(0.1, (now - lastFrame) / 1000) : 0;
     lastFrame = now;
+    const [lx = 0, ly = 0, rx = 0, ry = 0] = pad.axes;
+    const text = program.showingText();
 
     if (pressed('start')) program.togglePause();
+    if (released('a')) setMouseButton(1, false);
+    if (released('b')) setMouseButton(2, false);
     if (program.running()) {
       program.wakeSound();
-      for (const [name, code] of Object.entries(arrows)) {
-        if (pressed(name)) {
-          pointing = false;
-          program.key(code, 0, 0);
-          repeats[name] = now + repeatAfterMs;
-        } else if (state[name] && now >= repeats[name]) {
-          program.key(code, 0, 0);
-          repeats[name] = now + repeatEveryMs;
-        }
+      for (const name of Object.keys(arrows)) {
+        if (pressed(name)) pressArrow(name, now);
+        else if (released(name) && held === name) held = null;
       }
-      // The right stick: the further over, the faster, gently near the middle.
-      const [, , rx = 0, ry = 0] = pad.axes;
-      const speed = (v) => Math.abs(v) < deadZone ? 0 : Math.sign(v) * ((Math.abs(v) - deadZone) / (1 - deadZone)) ** 2;
-      if (speed(rx) || speed(ry)) {
-        pointing = true;
-        program.pointerAt(program.pointer.x + speed(rx) * fullSpeed * seconds,
-                          program.pointer.y + speed(ry) * fullSpeed * seconds * 4 / 3);
+      // The left stick on a text screen: the arrow of its larger tilt, let go near
+      // the centre.
+      let arrow = null;
+      if (text && Math.max(Math.abs(lx), Math.abs(ly)) > (stickArrow ? deadZone : arrowTravel))
+        arrow = Math.abs(lx) >= Math.abs(ly) ? (lx < 0 ? 'left' : 'right') : (ly < 0 ? 'up' : 'down');
+      if (arrow !== stickArrow) {
+        if (stickArrow && held === stickArrow) held = null;
+        stickArrow = arrow;
+        if (arrow) pressArrow(arrow, now);
       }
-      if (pointing) {
-        if (pressed('a') || released('a')) setMouseButton(1, state.a);
-        if (pressed('b') || released('b')) setMouseButton(2, state.b);
-      } else {
-        if (pressed('a')) program.key('Enter', 0, 0);
-        if (pressed('b')) program.key('Escape', 0, 0);
+      if (held && now >= repeatAt) {
+        program.key(arrows[held], 0, 0);
+        repeatAt = now + repeatEveryMs;
+      }
+      // Both sticks steer over a picture; on text screens only the right one.
+      const x = Math.max(-1, Math.min(1, rx + (text ? 0 : lx))), y = Math.max(-1, Math.min(1, ry + (text ? 0 : ly)));
+      if (speed(x) || speed(y))
+        program.pointerAt(program.pointer.x + speed(x) * seconds, program.pointer.y + speed(y) * seconds);
+      for (const [name, bit, key] of [['a', 1, 'Enter'], ['b', 2, 'Escape']]) {
+        if (pressed(name) && text) program.key(key, 0, 0);
+        else if (pressed(name)) setMouseButton(bit, true);
       }
       if (pressed('back')) program.key('Escape', 0, 0);
     }
@@ -91,6 +105,7 @@
   window.addEventListener('gamepaddisconnected', () => {
     // What the pad held is let go; the loop stops at its next look when none is left.
     last = {};
+    held = stickArrow = null;
     if (mouseButtons) program.buttons(mouseButtons = 0);
   });
   // Connected before the page loaded (the browser tells only after a press).

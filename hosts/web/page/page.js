@@ -22,6 +22,7 @@
 
   let running = false;
   let ended = false;
+  let showingText = true;  // the machine's screen is a text mode, not a picture
   let frameWidth = 640;
   let frameHeight = 400;
 
@@ -571,8 +572,11 @@
     if (!registration || !registration.waiting) return false;
     const answer = await new Promise((done) => {
       workers.addEventListener('message', (event) => done(event.data), { once: true });
+      workers.startMessages();  // as soon as it comes, not held until the page has loaded
       registration.waiting.postMessage('take-over?');
-      setTimeout(() => done('no answer'), 2000);
+      // A worker that does not answer (broken, or a busy machine's slow start) leaves
+      // this page on the build it has.
+      setTimeout(() => done('no answer'), 10000);
     });
     if (answer !== 'taking-over') return false;
     say('Loading the new version of Tangloo…');
@@ -642,6 +646,7 @@
         if (!window.tanglooFirstFrameMs) firstFrame();
       },
       startSound,
+      textMode(text) { showingText = text; },
       ended(code, unsaved) {
         running = false;
         ended = true;
@@ -709,6 +714,7 @@
     key: sendKey, modifiers: sendModifiers, buttons: sendButtons, fit,
     pointer, pointerAt(x, y) { if (running && !paused) { pointerAt(x, y); wake(); } },
     running: () => running && !paused,
+    showingText: () => showingText,
     togglePause: () => setPaused(!paused),
     wakeSound,
   };
