@@ -4,10 +4,11 @@
 #include "hosts/kit/option_table.h"
 #include "hosts/kit/whole_file_writing.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string_view>
+
+#include "hosts/kit/platform/player_folders.h"
 
 namespace hosts {
 namespace fs = std::filesystem;
@@ -20,18 +21,12 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-std::optional<fs::path> environment_path(const char* name) {
-    const char* value = std::getenv(name);
-    if (!value || !*value || !fs::path(value).is_absolute()) return std::nullopt;
-    return fs::path(value);
-}
-
 }  // namespace
 
 std::optional<fs::path> player_settings_file() {
-    if (auto config = environment_path("XDG_CONFIG_HOME")) return *config / "tangloo" / "settings.ini";
-    if (auto home = environment_path("HOME")) return *home / ".config" / "tangloo" / "settings.ini";
-    return std::nullopt;
+    const auto folder = platform::player_folder(platform::PlayerFolder::settings);
+    if (!folder) return std::nullopt;
+    return *folder / "settings.ini";
 }
 
 SettingsRead read_settings_file(const fs::path& file) {

@@ -4,11 +4,12 @@
 #include "hosts/kit/whole_file_writing.h"
 
 #include <charconv>
-#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+
+#include "hosts/kit/platform/player_folders.h"
 
 namespace hosts {
 namespace fs = std::filesystem;
@@ -16,12 +17,6 @@ namespace {
 
 // A place further out than a display server's signed 16-bit coordinates is a damaged file.
 constexpr int largest_coordinate = 32767;
-
-std::optional<fs::path> absolute_from_environment(const char* name) {
-    const char* value = std::getenv(name);
-    if (!value || !*value || !fs::path(value).is_absolute()) return std::nullopt;
-    return fs::path(value);
-}
 
 std::optional<int> number(const std::map<std::string, std::string>& values, const std::string& key) {
     const auto it = values.find(key);
@@ -36,9 +31,9 @@ std::optional<int> number(const std::map<std::string, std::string>& values, cons
 }  // namespace
 
 std::optional<fs::path> window_state_file() {
-    if (auto state = absolute_from_environment("XDG_STATE_HOME")) return *state / "tangloo" / "window.ini";
-    if (auto home = absolute_from_environment("HOME")) return *home / ".local" / "state" / "tangloo" / "window.ini";
-    return std::nullopt;
+    const auto folder = platform::player_folder(platform::PlayerFolder::state);
+    if (!folder) return std::nullopt;
+    return *folder / "window.ini";
 }
 
 std::optional<WindowPlacement> read_window_state(const fs::path& file) {

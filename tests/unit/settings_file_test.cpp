@@ -41,6 +41,10 @@ std::optional<std::string> parse(const std::vector<std::string>& words, hosts::O
 }
 
 TEST(SettingsFile, WhereItIs) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows names these folders through its Known Folders, not XDG's variables "
+                    "(player_folders_test_windows.cpp)";
+#endif
     {
         ScopedEnvironment config("XDG_CONFIG_HOME", "/config");
         EXPECT_EQ(hosts::player_settings_file(), fs::path("/config/tangloo/settings.ini"));
@@ -51,6 +55,10 @@ TEST(SettingsFile, WhereItIs) {
 }
 
 TEST(SettingsFile, TheFirstRunWritesItsExplanationsWhichChangeNothing) {
+#ifdef _WIN32
+    GTEST_SKIP() << "on Windows the player's folders are the Known Folders, which a test cannot move aside "
+                    "without moving the player's own";
+#endif
     const test_support::ScratchDirectory scratch("settings-first");
     ScopedEnvironment config("XDG_CONFIG_HOME", scratch.path().c_str());
     const fs::path file = scratch.path() / "tangloo" / "settings.ini";
@@ -143,6 +151,10 @@ TEST(SettingsFile, EverySettingTakesEffectAndTheCommandLineWins) {
 }
 
 TEST(SettingsFile, AHeadlessRunReadsThePlayersFileOnlyWhenNamed) {
+#ifdef _WIN32
+    GTEST_SKIP() << "on Windows the player's folders are the Known Folders, which a test cannot move aside "
+                    "without moving the player's own";
+#endif
     const test_support::ScratchDirectory scratch("settings-headless");
     ScopedEnvironment config("XDG_CONFIG_HOME", scratch.path().c_str());
     const fs::path file = scratch.path() / "tangloo" / "settings.ini";

@@ -16,6 +16,10 @@ namespace fs = std::filesystem;
 using test_support::ScopedEnvironment;
 
 TEST(WindowState, WhereItIsAndWhatItKeeps) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows names these folders through its Known Folders, not XDG's variables "
+                    "(player_folders_test_windows.cpp)";
+#endif
     {
         ScopedEnvironment state("XDG_STATE_HOME", "/state");
         EXPECT_EQ(hosts::window_state_file(), fs::path("/state/tangloo/window.ini"));
