@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 using test_support::ScopedEnvironment;
 
-TEST(WindowState, WhereItIsAndWhatItKeeps) {
+TEST(WindowState, WhereItIs) {
 #ifdef _WIN32
     GTEST_SKIP() << "Windows names these folders through its Known Folders, not XDG's variables "
                     "(player_folders_test_windows.cpp)";
@@ -27,7 +27,9 @@ TEST(WindowState, WhereItIsAndWhatItKeeps) {
     ScopedEnvironment state("XDG_STATE_HOME", nullptr);
     ScopedEnvironment home("HOME", "/home/player");
     EXPECT_EQ(hosts::window_state_file(), fs::path("/home/player/.local/state/tangloo/window.ini"));
+}
 
+TEST(WindowState, WrittenWholeAndReadBack) {
     const test_support::ScratchDirectory scratch("window-state");
     const fs::path file = scratch.path() / "deep" / "window.ini";
     // A run killed at its close left its temporary: the next close takes it away.
