@@ -64,6 +64,12 @@ Result set_printer(Options& o, const GivenOption& g) {
     return std::nullopt;
 }
 
+std::vector<OptionChoice> adapter_choices() {
+    std::vector<OptionChoice> choices;
+    for (const machine::AdapterName& adapter : machine::adapter_names()) choices.push_back({adapter.name, adapter.title});
+    return choices;
+}
+
 Result set_printer_fault(Options& o, const GivenOption& g) { return parse_fault(g.value, printer_of(o, g)); }
 
 // Every option, in --help's order within each group; the settings template takes
@@ -287,6 +293,7 @@ constexpr OptionSpec rows[] = {
                  .explanation = "The adapter the machine's BIOS reports: hercules, cga, ega, tandy or vga.",
                  .example = "adapter = vga"},
      .page = true,
+     .choices = adapter_choices,
      .apply = [](Options& o, const GivenOption& g) -> Result {
          const auto kind = machine::adapter_named(std::string(g.value));
          if (!kind) return "unknown adapter '" + std::string(g.value) + "'";
@@ -302,6 +309,7 @@ constexpr OptionSpec rows[] = {
                  .explanation = "A mouse driver installed (yes or no).",
                  .example = "mouse = yes"},
      .page = true,
+     .on_by_default = true,
      .apply = [](Options& o, const GivenOption& g) -> Result {
          o.machine.mouse = g.on;
          return std::nullopt;

@@ -2,11 +2,11 @@
 #include "hosts/kit/settings_file.h"
 
 #include "hosts/kit/option_table.h"
+#include "hosts/kit/whole_file_writing.h"
 
 #include <fstream>
 #include <sstream>
 #include <string_view>
-#include <system_error>
 
 #include "hosts/kit/platform/player_folders.h"
 
@@ -114,23 +114,7 @@ std::string settings_template() {
 }
 
 bool write_settings_template_if_missing(const fs::path& file) {
-    std::error_code ec;
-    if (fs::exists(file, ec) || ec) return !ec;
-    fs::create_directories(file.parent_path(), ec);
-    if (ec) return false;
-    // Written beside and moved in whole, so another copy starting at once never reads half of it.
-    const fs::path part = file.string() + ".new";
-    {
-        std::ofstream out(part, std::ios::trunc);
-        out << settings_template();
-        if (!out.flush()) return false;
-    }
-    if (fs::exists(file, ec)) {
-        fs::remove(part, ec);
-        return true;
-    }
-    fs::rename(part, file, ec);
-    return !ec;
+    return write_whole_file(file, settings_template(), "settings", ExistingFile::keep);
 }
 
 }  // namespace hosts

@@ -1,11 +1,13 @@
 // window_state.cpp: reading and writing the window's remembered placement.
 #include "hosts/window/window_state.h"
 
+#include "hosts/kit/whole_file_writing.h"
+
 #include <charconv>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
-#include <system_error>
 
 #include "hosts/kit/platform/player_folders.h"
 
@@ -54,20 +56,12 @@ std::optional<WindowPlacement> read_window_state(const fs::path& file) {
 }
 
 bool write_window_state(const fs::path& file, const WindowPlacement& placement) {
-    std::error_code ec;
-    fs::create_directories(file.parent_path(), ec);
-    if (ec) return false;
-    const fs::path part = file.string() + ".new";
-    {
-        std::ofstream out(part, std::ios::trunc);
-        out << "# Where Tangloo's window was when it was last closed; written by tangloo at\n"
-               "# every close (settings that last belong in settings.ini).\n[window]\n"
-            << "x=" << placement.x << "\ny=" << placement.y << "\nwidth=" << placement.width
-            << "\nheight=" << placement.height << "\nfullscreen=" << (placement.fullscreen ? "yes" : "no") << "\n";
-        if (!out.flush()) return false;
-    }
-    fs::rename(part, file, ec);
-    return !ec;
+    std::ostringstream out;
+    out << "# Where Tangloo's window was when it was last closed; written by tangloo at\n"
+           "# every close (settings that last belong in settings.ini).\n[window]\n"
+        << "x=" << placement.x << "\ny=" << placement.y << "\nwidth=" << placement.width
+        << "\nheight=" << placement.height << "\nfullscreen=" << (placement.fullscreen ? "yes" : "no") << "\n";
+    return write_whole_file(file, out.str(), "window", ExistingFile::replace);
 }
 
 }  // namespace hosts

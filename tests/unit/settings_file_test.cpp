@@ -5,12 +5,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "hosts/kit/options.h"
 #include "hosts/kit/settings_file.h"
+#include "machine/platform/processes.h"
+#include "machine/temporary_names.h"
 #include "tests/support/scoped_environment.h"
 #include "tests/support/scratch_directory.h"
 
@@ -21,6 +24,12 @@ using test_support::ScopedEnvironment;
 void write(const fs::path& path, const std::string& text) {
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
+}
+
+std::set<std::string> names_in(const fs::path& directory) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(directory)) names.insert(entry.path().filename().string());
+    return names;
 }
 
 std::optional<std::string> parse(const std::vector<std::string>& words, hosts::Options& options) {
@@ -58,6 +67,7 @@ TEST(SettingsFile, TheFirstRunWritesItsExplanationsWhichChangeNothing) {
     EXPECT_FALSE(fs::exists(file)) << "the options only name it; the run that starts writes it";
     ASSERT_EQ(options.settings_template, file);
     ASSERT_TRUE(hosts::write_settings_template_if_missing(file));
+    EXPECT_EQ(names_in(file.parent_path()), std::set<std::string>{"settings.ini"});
     const auto read = hosts::read_settings_file(file);
     EXPECT_EQ(read.error, std::nullopt);
     EXPECT_TRUE(read.settings.empty());
@@ -76,6 +86,25 @@ TEST(SettingsFile, TheFirstRunWritesItsExplanationsWhichChangeNothing) {
     hosts::Options again;
     ASSERT_EQ(parse({"--dir", scratch.path().string()}, again), std::nullopt);
     EXPECT_EQ(again.scale, 2);
+}
+
+// A run killed while writing the template leaves its temporary beside the file; the
+// next start takes it away, though the file is there, but never a running copy's.
+TEST(SettingsFile, AKilledRunsTemporaryGoesAtTheNextStartARunningOnesStays) {
+    const test_support::ScratchDirectory scratch("settings-temporaries");
+    const fs::path file = scratch.path() / "tangloo" / "settings.ini";
+    write(file, "[window]\nscale = 2\n");
+    const std::string stale = machine::temporary_names::make(2'147'483'000, "settings", 1);
+    const std::string running = machine::temporary_names::make(machine::platform::own_process_id(), "settings", 99);
+    write(file.parent_path() / stale, "# half a templ");
+    write(file.parent_path() / running, "# half a templ");
+
+    ASSERT_TRUE(hosts::write_settings_template_if_missing(file));
+    EXPECT_EQ(names_in(file.parent_path()), (std::set<std::string>{"settings.ini", running}));
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "[window]\nscale = 2\n");
 }
 
 TEST(SettingsFile, EverySettingTakesEffectAndTheCommandLineWins) {
