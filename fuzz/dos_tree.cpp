@@ -5,8 +5,10 @@
 // reads, creates, writes, replaces and removes. Nothing may hang (a FIFO opened for
 // reading would), no name DOS shows may lead outside the drive, and the files outside
 // the drive stay exactly as they were.
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <array>
 #include <fstream>
@@ -108,7 +110,9 @@ void build_tree(Input& input) {
             case 4: fs::create_directory_symlink(input.next() & 1 ? ".." : ".", at, error); break;
             case 5: fs::create_directory_symlink(directories[input.next() % directories.size()], at, error); break;
             case 6: fs::create_symlink(parent / "nothing-here", at, error); break;
+#ifndef _WIN32  // Windows file systems have no named pipes
             case 7: ::mkfifo(at.c_str(), 0644); break;
+#endif
             case 8: fs::create_hard_link(p.outside / "LINKED.TXT", at, error); break;
             case 9: fs::create_directory_symlink("../../outside", at, error); break;
         }

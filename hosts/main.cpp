@@ -9,6 +9,7 @@
 #include "hosts/kit/options.h"
 #include "hosts/kit/platform/directory_lock.h"
 #include "hosts/kit/platform/file_size_limit.h"
+#include "hosts/kit/platform/parent_console.h"
 #include "hosts/kit/session.h"
 #include "hosts/kit/settings_file.h"
 #include "hosts/kit/start_up_notes.h"
@@ -22,6 +23,7 @@
 #endif
 
 int main(int argc, char** argv) {
+    hosts::platform::reach_parent_console();
     hosts::platform::let_writes_fail_at_the_file_size_limit();
     // The photo import is a program of its own (see LICENSE).
     if (argc > 1 && std::string_view(argv[1]) == "import") return hosts::hand_over_import(argc, argv);

@@ -1,21 +1,20 @@
 // adapter_names.cpp: the adapters' names and the machine each makes.
 #include "machine/adapter_names.h"
 
-#include <array>
-#include <utility>
-
 namespace machine {
 
+std::span<const AdapterName> adapter_names() {
+    static constexpr AdapterName names[] = {
+        {"vga", "VGA", AdapterKind::vga},     {"ega", "EGA", AdapterKind::ega},
+        {"cga", "CGA", AdapterKind::cga},     {"tandy", "Tandy", AdapterKind::tandy},
+        {"hercules", "Hercules", AdapterKind::hercules},
+    };
+    return names;
+}
+
 std::optional<AdapterKind> adapter_named(std::string_view name) {
-    static constexpr std::array<std::pair<std::string_view, AdapterKind>, 5> names{{
-        {"hercules", AdapterKind::hercules},
-        {"cga", AdapterKind::cga},
-        {"ega", AdapterKind::ega},
-        {"tandy", AdapterKind::tandy},
-        {"vga", AdapterKind::vga},
-    }};
-    for (const auto& [known, kind] : names)
-        if (name == known) return kind;
+    for (const AdapterName& known : adapter_names())
+        if (name == known.name) return known.kind;
     return std::nullopt;
 }
 

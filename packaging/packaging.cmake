@@ -26,7 +26,7 @@ set(CPACK_STRIP_FILES ON)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.in ${CMAKE_BINARY_DIR}/packaging/changelog @ONLY)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/copyright.in ${CMAKE_BINARY_DIR}/packaging/copyright @ONLY)
 find_program(TANGLOO_GZIP gzip)
-if(TANGLOO_GZIP)
+if(TANGLOO_GZIP AND NOT WIN32)
   add_custom_command(
     OUTPUT ${CMAKE_BINARY_DIR}/packaging/changelog.gz
     COMMAND ${TANGLOO_GZIP} -9nc ${CMAKE_BINARY_DIR}/packaging/changelog > ${CMAKE_BINARY_DIR}/packaging/changelog.gz
@@ -36,7 +36,10 @@ if(TANGLOO_GZIP)
   install(FILES ${CMAKE_BINARY_DIR}/packaging/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 endif()
 install(FILES ${CMAKE_BINARY_DIR}/packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# The Windows packages (windows.cmake) unpack and install where the player chooses.
+if(NOT WIN32)
+  set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+endif()
 
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

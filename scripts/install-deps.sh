@@ -36,6 +36,14 @@ if wants --bench; then
   # Xvfb and xdotool, and XTEST and shared memory for bench_window_probe.
   packages+=(dosbox xvfb xdotool libxtst-dev libxext-dev)
 fi
+if wants --windows; then
+  # The Windows build (scripts/windows.sh): mingw-w64's compilers and zlib, dpkg-dev for
+  # apt-get source and dpkg-source, NSIS for the installer, wine to run the tests, and
+  # Xvfb, xdotool, xwd and ImageMagick for the window's check; GoogleTest's source
+  # (with libgtest-dev) is built for Windows too.
+  packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev dpkg-dev nsis wine
+             wine64 libgtest-dev xvfb xauth xdotool x11-apps imagemagick)
+fi
 if wants --fuzz; then
   # clang with libFuzzer's runtime (only recommended by clang, so named here), and
   # the symboliser for readable reports.

@@ -2,22 +2,15 @@
 // the manual and the sample pictures, so that high scores persist between runs.
 #include "hosts/kit/game_directory.h"
 
-#include <cstdlib>
+#include <algorithm>
 #include <system_error>
 
 #include "hosts/kit/platform/executable_path.h"
+#include "hosts/kit/platform/player_folders.h"
 
 namespace hosts {
 namespace fs = std::filesystem;
 namespace {
-
-std::optional<fs::path> environment_path(const char* name) {
-    const char* value = std::getenv(name);
-    if (!value || !*value) return std::nullopt;
-    fs::path path(value);
-    if (!path.is_absolute()) return std::nullopt;  // as the XDG rules ask
-    return path;
-}
 
 void copy_if_missing(const fs::path& from, const fs::path& to) {
     std::error_code ec;
@@ -51,11 +44,7 @@ fs::path executable_path(const char* argv0) {
     return ec ? fs::path{} : self;
 }
 
-std::optional<fs::path> player_game_directory() {
-    if (auto data = environment_path("XDG_DATA_HOME")) return *data / "tangloo";
-    if (auto home = environment_path("HOME")) return *home / ".local" / "share" / "tangloo";
-    return std::nullopt;
-}
+std::optional<fs::path> player_game_directory() { return platform::player_folder(platform::PlayerFolder::games); }
 
 std::vector<fs::path> shipped_game_directories(const fs::path& executable) {
     std::vector<fs::path> found;
@@ -63,7 +52,10 @@ std::vector<fs::path> shipped_game_directories(const fs::path& executable) {
     const fs::path beside = executable.parent_path();
     for (const fs::path& candidate : {beside / "game", beside / installed_data_from_binary}) {
         std::error_code ec;
-        if (fs::is_directory(candidate, ec)) found.push_back(candidate.lexically_normal());
+        const fs::path normal = candidate.lexically_normal();
+        // An install may keep its files in "game" too (as on Windows): listed once.
+        if (fs::is_directory(candidate, ec) && std::find(found.begin(), found.end(), normal) == found.end())
+            found.push_back(normal);
     }
     return found;
 }
@@ -82,7 +74,8 @@ bool fill_game_directory(const fs::path& target, const std::vector<fs::path>& so
 std::string default_game_directory(const char* argv0, std::string& fallback_reason) {
     const auto player = player_game_directory();
     if (!player) {
-        fallback_reason = "neither XDG_DATA_HOME nor HOME names a directory; the game directory is the current one";
+        fallback_reason = platform::player_folder_missing(platform::PlayerFolder::games) +
+                          "; the game directory is the current one";
         return ".";
     }
     if (!fill_game_directory(*player, shipped_game_directories(executable_path(argv0)))) {

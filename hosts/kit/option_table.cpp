@@ -5,6 +5,7 @@
 #include <charconv>
 #include <filesystem>
 
+#include "hosts/kit/platform/folder_words.h"
 #include "machine/adapter_names.h"
 #include "pc/system_bios.h"
 
@@ -63,6 +64,12 @@ Result set_printer(Options& o, const GivenOption& g) {
     return std::nullopt;
 }
 
+std::vector<OptionChoice> adapter_choices() {
+    std::vector<OptionChoice> choices;
+    for (const machine::AdapterName& adapter : machine::adapter_names()) choices.push_back({adapter.name, adapter.title});
+    return choices;
+}
+
 Result set_printer_fault(Options& o, const GivenOption& g) { return parse_fault(g.value, printer_of(o, g)); }
 
 // Every option, in --help's order within each group; the settings template takes
@@ -71,16 +78,12 @@ constexpr OptionSpec rows[] = {
     {.name = "dir",
      .form = Form::value,
      .value_form = "PATH",
-     .help = "game directory: drive C: and the starting directory\n"
-             "(default: $XDG_DATA_HOME/tangloo or\n"
-             "~/.local/share/tangloo, made and given the manual\n"
-             "and pictures on first use)",
+     .help = platform::game_directory_help,
      .missing = "needs a directory",
      .setting = {.section = "game",
                  .key = "dir",
-                 .explanation = "The game directory: drive C:, where the high scores, the manual and the pictures\n"
-                                "are (an existing directory; default: $XDG_DATA_HOME/tangloo).",
-                 .example = "dir = /home/player/tangloo"},
+                 .explanation = platform::game_directory_explanation,
+                 .example = platform::game_directory_example},
      .apply = [](Options& o, const GivenOption& g) -> Result {
          o.game_directory = std::string(g.value);
          if (o.game_directory.empty()) return "--dir needs a directory, not an empty name";
@@ -122,10 +125,7 @@ constexpr OptionSpec rows[] = {
     {.name = "settings",
      .form = Form::value,
      .value_form = "FILE|none",
-     .help = "the settings file (default: settings.ini in\n"
-             "$XDG_CONFIG_HOME/tangloo or ~/.config/tangloo, written\n"
-             "with its explanations on first use; a headless run\n"
-             "reads none unless named); the command line wins",
+     .help = platform::settings_file_help,
      .missing = "needs a file, or none",
      .apply = [](Options& o, const GivenOption& g) -> Result {
          o.settings_file = std::string(g.value);
@@ -293,6 +293,7 @@ constexpr OptionSpec rows[] = {
                  .explanation = "The adapter the machine's BIOS reports: hercules, cga, ega, tandy or vga.",
                  .example = "adapter = vga"},
      .page = true,
+     .choices = adapter_choices,
      .apply = [](Options& o, const GivenOption& g) -> Result {
          const auto kind = machine::adapter_named(std::string(g.value));
          if (!kind) return "unknown adapter '" + std::string(g.value) + "'";
@@ -308,6 +309,7 @@ constexpr OptionSpec rows[] = {
                  .explanation = "A mouse driver installed (yes or no).",
                  .example = "mouse = yes"},
      .page = true,
+     .on_by_default = true,
      .apply = [](Options& o, const GivenOption& g) -> Result {
          o.machine.mouse = g.on;
          return std::nullopt;

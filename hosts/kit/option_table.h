@@ -38,6 +38,12 @@ struct SettingSpec {
     std::string_view example = {};      // the template's commented-out line
 };
 
+// A value the page offers for an option, with the words its control shows.
+struct OptionChoice {
+    std::string_view value;  // "ega"
+    std::string_view title;  // "EGA"
+};
+
 struct OptionSpec {
     std::string_view name = {};  // without its leading dashes
     char short_name = 0;         // 'h' for -h; 0 for none
@@ -50,6 +56,9 @@ struct OptionSpec {
     std::string_view missing = {};     // what a value option needs when none follows it
     SettingSpec setting = {};
     bool page = false;  // the page takes it too
+    // What the page offers: a value option's values, the default first; a toggle's default.
+    std::vector<OptionChoice> (*choices)() = nullptr;
+    bool on_by_default = false;
     ApplyOption apply = nullptr;
 };
 

@@ -6,6 +6,7 @@
 
 #include "hosts/kit/game_directory.h"
 #include "hosts/kit/option_table.h"
+#include "hosts/kit/platform/folder_words.h"
 #include "hosts/kit/settings_file.h"
 
 namespace hosts {
@@ -24,11 +25,7 @@ Window keys (the program never sees them):
   F11                    pause and resume (the game's clock stops, the
                          picture dims)
   Shift+F11              mute and unmute
-  F12                    screenshot (PNG) into ~/Pictures/Tangloo (or the
-                         desktop's pictures directory)
-  Shift+F12              start and stop recording the sound (WAV) into
-                         ~/Music/Tangloo (or the desktop's music directory)
-
+)" + std::string(platform::capture_keys_help) + R"(
 Machine options:
 )" + option_help(OptionGroup::machine);
 }

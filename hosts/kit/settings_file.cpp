@@ -2,12 +2,13 @@
 #include "hosts/kit/settings_file.h"
 
 #include "hosts/kit/option_table.h"
+#include "hosts/kit/whole_file_writing.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string_view>
-#include <system_error>
+
+#include "hosts/kit/platform/player_folders.h"
 
 namespace hosts {
 namespace fs = std::filesystem;
@@ -20,18 +21,12 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-std::optional<fs::path> environment_path(const char* name) {
-    const char* value = std::getenv(name);
-    if (!value || !*value || !fs::path(value).is_absolute()) return std::nullopt;
-    return fs::path(value);
-}
-
 }  // namespace
 
 std::optional<fs::path> player_settings_file() {
-    if (auto config = environment_path("XDG_CONFIG_HOME")) return *config / "tangloo" / "settings.ini";
-    if (auto home = environment_path("HOME")) return *home / ".config" / "tangloo" / "settings.ini";
-    return std::nullopt;
+    const auto folder = platform::player_folder(platform::PlayerFolder::settings);
+    if (!folder) return std::nullopt;
+    return *folder / "settings.ini";
 }
 
 SettingsRead read_settings_file(const fs::path& file) {
@@ -119,23 +114,7 @@ std::string settings_template() {
 }
 
 bool write_settings_template_if_missing(const fs::path& file) {
-    std::error_code ec;
-    if (fs::exists(file, ec) || ec) return !ec;
-    fs::create_directories(file.parent_path(), ec);
-    if (ec) return false;
-    // Written beside and moved in whole, so another copy starting at once never reads half of it.
-    const fs::path part = file.string() + ".new";
-    {
-        std::ofstream out(part, std::ios::trunc);
-        out << settings_template();
-        if (!out.flush()) return false;
-    }
-    if (fs::exists(file, ec)) {
-        fs::remove(part, ec);
-        return true;
-    }
-    fs::rename(part, file, ec);
-    return !ec;
+    return write_whole_file(file, settings_template(), "settings", ExistingFile::keep);
 }
 
 }  // namespace hosts

@@ -16,6 +16,33 @@ constexpr auto escape_wait = milliseconds(30);
 constexpr auto image_interval = milliseconds(33);
 }  // namespace
 
+// A controller's stick moves the pointer as often as images may be sent.
+std::unique_ptr<TerminalGamepads> TerminalLoop::open_gamepads() {
+    return TerminalGamepads::open(
+        TerminalGamepads::Actions{
+            [this](const machine::KeyStroke& stroke) {
+                if (!view_.too_small()) host_.push_input(stroke);
+            },
+            [this](uint8_t bit, bool down) {
+                pad_buttons_ = down ? uint8_t(pad_buttons_ | bit) : uint8_t(pad_buttons_ & ~bit);
+                push_buttons();
+            },
+            [this](const machine::PointerAt& at) {
+                if (!view_.too_small()) host_.push_input(at);
+            },
+            [this] { return !have_picture_ || picture_.plain.text; },
+        },
+        image_interval);
+}
+
+// The mouse's buttons and a controller's together, as one mouse.
+void TerminalLoop::push_buttons() {
+    const uint8_t now = mouse_buttons_ | pad_buttons_;
+    if (now == sent_buttons_) return;
+    sent_buttons_ = now;
+    host_.push_input(machine::Buttons{now});
+}
+
 void TerminalLoop::run(const std::atomic<bool>& program_done, std::vector<TerminalInput>& typed) {
     for (const TerminalInput& input : typed) handle(input);
     while (!program_done) {
@@ -38,6 +65,10 @@ void TerminalLoop::run(const std::atomic<bool>& program_done, std::vector<Termin
             have_picture_ = true;
             holding_pointer_ = picture_.with_pointer && now < picture_.pointer_held_until;
             redraw_ = true;
+            if (!gamepads_started_) {
+                gamepads_started_ = true;
+                gamepads_->start();  // after the first picture: it may take a moment
+            }
         }
         on_deadlines(now);
         if (redraw_) draw(now);
@@ -53,6 +84,7 @@ std::optional<TerminalLoop::Clock::time_point> TerminalLoop::next_deadline() con
     if (holding_pointer_) consider(picture_.pointer_held_until);
     consider(image_due_);
     consider(close_.next());
+    consider(gamepads_->next_deadline());
     return earliest;
 }
 
@@ -71,6 +103,7 @@ void TerminalLoop::on_deadlines(Clock::time_point now) {
         image_due_.reset();
         redraw_ = true;
     }
+    gamepads_->on_deadlines(now);
     switch (close_.due(now)) {
         case hosts::CloseDeadlines::Due::nothing: break;
         case hosts::CloseDeadlines::Due::stop_program: host_.stop_program(); break;
@@ -124,8 +157,12 @@ void TerminalLoop::handle(const TerminalInput& input) {
         redraw_ = true;
     } else if (const auto* mouse = std::get_if<MouseReport>(&input)) {
         if (view_.too_small()) return;
-        if (const auto at = view_.pointer_at(*mouse)) host_.push_input(*at);
-        if (mouse->buttons != buttons_) host_.push_input(machine::Buttons{buttons_ = mouse->buttons});
+        if (const auto at = view_.pointer_at(*mouse)) {
+            host_.push_input(*at);
+            gamepads_->pointer_seen(*at);
+        }
+        mouse_buttons_ = mouse->buttons;
+        push_buttons();
     }
 }
 

@@ -5,12 +5,14 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "hosts/kit/close_deadlines.h"
 #include "hosts/terminal/input_parser.h"
+#include "hosts/terminal/terminal_gamepads.h"
 #include "hosts/terminal/terminal_device.h"
 #include "hosts/terminal/terminal_host.h"
 #include "hosts/terminal/terminal_questions.h"
@@ -24,7 +26,7 @@ public:
     using Clock = std::chrono::steady_clock;
     TerminalLoop(TerminalDevice& device, TerminalHost& host, TerminalSound& sound, const Answers& answers, bool mouse)
         : device_(device), host_(host), sound_(sound), view_(answers.capabilities), pixel_mouse_known_(answers.pixel_mouse),
-          mouse_(mouse) {
+          mouse_(mouse), gamepads_(open_gamepads()) {
         view_.resize(device_.size());
     }
 
@@ -36,6 +38,8 @@ private:
     void handle(const TerminalInput& input);
     void handle_signal(Signal signal);
     void request_close();
+    std::unique_ptr<TerminalGamepads> open_gamepads();
+    void push_buttons();
     void draw(Clock::time_point now);
     std::optional<Clock::time_point> next_deadline() const;
     void on_deadlines(Clock::time_point now);
@@ -60,7 +64,11 @@ private:
     Clock::time_point last_image_{};
     std::optional<Clock::time_point> escape_due_;
     bool pixel_mouse_on_ = false;
-    uint8_t buttons_ = 0;
+    uint8_t mouse_buttons_ = 0;
+    uint8_t pad_buttons_ = 0;  // a game controller's
+    uint8_t sent_buttons_ = 0;
+    std::unique_ptr<TerminalGamepads> gamepads_;
+    bool gamepads_started_ = false;
 
     hosts::CloseDeadlines close_;
 };

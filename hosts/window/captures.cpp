@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "hosts/kit/image_files.h"
+#include "hosts/kit/platform/player_folders.h"
 #include "hosts/window/capture_files.h"
 
 namespace window {
@@ -23,7 +24,11 @@ std::optional<std::filesystem::path> ready_directory(hosts::CaptureKind kind, co
     if (directory) std::filesystem::create_directories(*directory, ec);
     if (directory && !ec) return directory;
     std::cerr << "tangloo: no " << what << ": "
-              << (directory ? "cannot make " + directory->string() : std::string("no home directory")) << "\n";
+              << (directory ? "cannot make " + directory->string()
+                            : hosts::platform::player_folder_missing(
+                                  kind == hosts::CaptureKind::screenshot ? hosts::platform::PlayerFolder::screenshots
+                                                                         : hosts::platform::PlayerFolder::recordings))
+              << "\n";
     return std::nullopt;
 }
 

@@ -1,12 +1,15 @@
 // window_state.cpp: reading and writing the window's remembered placement.
 #include "hosts/window/window_state.h"
 
+#include "hosts/kit/whole_file_writing.h"
+
 #include <charconv>
-#include <cstdlib>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
-#include <system_error>
+
+#include "hosts/kit/platform/player_folders.h"
 
 namespace hosts {
 namespace fs = std::filesystem;
@@ -14,12 +17,6 @@ namespace {
 
 // A place further out than a display server's signed 16-bit coordinates is a damaged file.
 constexpr int largest_coordinate = 32767;
-
-std::optional<fs::path> absolute_from_environment(const char* name) {
-    const char* value = std::getenv(name);
-    if (!value || !*value || !fs::path(value).is_absolute()) return std::nullopt;
-    return fs::path(value);
-}
 
 std::optional<int> number(const std::map<std::string, std::string>& values, const std::string& key) {
     const auto it = values.find(key);
@@ -34,9 +31,9 @@ std::optional<int> number(const std::map<std::string, std::string>& values, cons
 }  // namespace
 
 std::optional<fs::path> window_state_file() {
-    if (auto state = absolute_from_environment("XDG_STATE_HOME")) return *state / "tangloo" / "window.ini";
-    if (auto home = absolute_from_environment("HOME")) return *home / ".local" / "state" / "tangloo" / "window.ini";
-    return std::nullopt;
+    const auto folder = platform::player_folder(platform::PlayerFolder::state);
+    if (!folder) return std::nullopt;
+    return *folder / "window.ini";
 }
 
 std::optional<WindowPlacement> read_window_state(const fs::path& file) {
@@ -59,20 +56,12 @@ std::optional<WindowPlacement> read_window_state(const fs::path& file) {
 }
 
 bool write_window_state(const fs::path& file, const WindowPlacement& placement) {
-    std::error_code ec;
-    fs::create_directories(file.parent_path(), ec);
-    if (ec) return false;
-    const fs::path part = file.string() + ".new";
-    {
-        std::ofstream out(part, std::ios::trunc);
-        out << "# Where Tangloo's window was when it was last closed; written by tangloo at\n"
-               "# every close (settings that last belong in settings.ini).\n[window]\n"
-            << "x=" << placement.x << "\ny=" << placement.y << "\nwidth=" << placement.width
-            << "\nheight=" << placement.height << "\nfullscreen=" << (placement.fullscreen ? "yes" : "no") << "\n";
-        if (!out.flush()) return false;
-    }
-    fs::rename(part, file, ec);
-    return !ec;
+    std::ostringstream out;
+    out << "# Where Tangloo's window was when it was last closed; written by tangloo at\n"
+           "# every close (settings that last belong in settings.ini).\n[window]\n"
+        << "x=" << placement.x << "\ny=" << placement.y << "\nwidth=" << placement.width
+        << "\nheight=" << placement.height << "\nfullscreen=" << (placement.fullscreen ? "yes" : "no") << "\n";
+    return write_whole_file(file, out.str(), "window", ExistingFile::replace);
 }
 
 }  // namespace hosts

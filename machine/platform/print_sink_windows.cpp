@@ -66,7 +66,10 @@ std::unique_ptr<PrintSink> PrintSink::start_command(const std::string& command) 
     SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     HANDLE read_end = nullptr;
     HANDLE write_end = nullptr;
-    if (!CreatePipe(&read_end, &write_end, &inheritable, 0)) return nullptr;
+    // As much as a Linux pipe holds, so a slow command takes as much before the
+    // printer times out (Windows' default is a few kilobytes).
+    constexpr DWORD pipe_bytes = 64 * 1024;
+    if (!CreatePipe(&read_end, &write_end, &inheritable, pipe_bytes)) return nullptr;
     // Only the command's end is inherited; ours writes without waiting.
     SetHandleInformation(write_end, HANDLE_FLAG_INHERIT, 0);
     DWORD no_wait = PIPE_READMODE_BYTE | PIPE_NOWAIT;

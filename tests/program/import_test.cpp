@@ -16,7 +16,10 @@ namespace {
 namespace fs = std::filesystem;
 using picture_test::Bytes;
 
-fs::path import_executable() { return fs::path(TANGLOO_EXECUTABLE).parent_path() / "tangloo-import"; }
+fs::path import_executable() {
+    const fs::path game(TANGLOO_EXECUTABLE);
+    return game.parent_path() / ("tangloo-import" + game.extension().string());  // ".exe" on Windows
+}
 
 // Photos of four coloured quadrants as they are to be seen (red, green / blue,
 // white), stored turned so that their EXIF orientation turns them back.

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "tests/program/jigsaw_fixtures.h"
+#include "tests/support/child_process.h"
+#include "tests/support/host_links.h"
 #include "tests/support/program_run.h"
 
 namespace {
@@ -22,7 +24,7 @@ const Bytes old_file(old_text.begin(), old_text.end());
 
 std::set<std::string> files_in(const fs::path& directory) {
     std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(directory)) names.insert(entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(directory)) names.insert(entry.path().filename().string());
     return names;
 }
 
@@ -53,6 +55,8 @@ protected:
 };
 
 TEST_P(Saves, AFullDiskKeepsTheOldFileAndLeavesNothingBeside) {
+    if (!test_support::file_size_limits_supported())
+        GTEST_SKIP() << "no file size limit to fill the disk with here (Windows has none per process)";
     const SaveCase& c = GetParam();
     {
         ProgramRun run(std::string("save-room-") + c.what);
@@ -80,6 +84,7 @@ TEST_P(Saves, AFullDiskKeepsTheOldFileAndLeavesNothingBeside) {
 }
 
 TEST_P(Saves, ALinkOutOfTheDirectoryIsRefusedAndAHardLinkIsReplaced) {
+    if (!test_support::symbolic_links_made) GTEST_SKIP() << test_support::no_symbolic_links;
     const SaveCase& c = GetParam();
     const std::string target = c.target;
     {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "pc/ports.h"
+#include "tests/support/print_commands.h"
 #include "tests/support/program_run.h"
 
 namespace {
@@ -211,7 +212,7 @@ TEST(ServicesPrinting, PrintsByteForByteAndAsksForThePortOnce) {
     run.write_text("GAMEDOCS.DOC", doc);
     ASSERT_EQ(run.run(start_print + "cells ask.bin\nkey 1\nidle\ncells done.bin\n"
                       "key d\nidle\ncells again.bin\n",
-                      {"--lpt1", "file:lpt1.out"}),
+                      {"--lpt1", "file:port1.out"}),
               0)
         << run.errors();
     EXPECT_TRUE(shows(read_cells(run, "ask.bin"), "Which Printer Port?"));
@@ -220,17 +221,17 @@ TEST(ServicesPrinting, PrintsByteForByteAndAsksForThePortOnce) {
     EXPECT_EQ(done.text(32, 5, 17), "Tangloo Main Menu");
     EXPECT_FALSE(shows(done, "printer error"));
     EXPECT_FALSE(shows(read_cells(run, "again.bin"), "Which Printer Port?")) << "the port is remembered";
-    const auto printed = run.read_file("lpt1.out");
+    const auto printed = run.read_file("port1.out");
     EXPECT_EQ(std::string(printed.begin(), printed.end()), doc + doc);
 }
 
 TEST(ServicesPrinting, TheSecondButtonIsTheSecondPort) {
     ProgramRun run("print-lpt2");
     run.write_text("GAMEDOCS.DOC", "Hello\r\n");
-    ASSERT_EQ(run.run(start_print + "key 2\nidle\n", {"--lpt1", "file:lpt1.out", "--lpt2", "file:lpt2.out"}), 0)
+    ASSERT_EQ(run.run(start_print + "key 2\nidle\n", {"--lpt1", "file:port1.out", "--lpt2", "file:port2.out"}), 0)
         << run.errors();
-    EXPECT_FALSE(run.exists("lpt1.out"));
-    const auto printed = run.read_file("lpt2.out");
+    EXPECT_FALSE(run.exists("port1.out"));
+    const auto printed = run.read_file("port2.out");
     EXPECT_EQ(std::string(printed.begin(), printed.end()), "Hello\r\n");
 }
 
@@ -346,7 +347,7 @@ TEST(ServicesPrinting, APrintCommandThatStopsReadingNeverHoldsTheProgram) {
     const std::string quit = "key q\nkey q\nidle\nkey y\nidle\n";
     ASSERT_EQ(run.run(start_print + "key 1\nidle\ncells first.bin\nkey d\nidle\nkey d\nidle\ncells third.bin\n"
                           "key o\nidle\n" + quit,
-                      {"--lpt1", "command:exec >/dev/null 2>&1; sleep 5"}),
+                      {"--lpt1", "command:" + test_support::command_that_reads_nothing()}),
               0)
         << run.errors();
     EXPECT_FALSE(shows(read_cells(run, "first.bin"), "printer error"));

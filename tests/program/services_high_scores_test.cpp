@@ -34,7 +34,7 @@ void put_entry(std::vector<uint8_t>& file, int entry, uint16_t score, const std:
 
 std::set<std::string> files_in(const std::filesystem::path& directory) {
     std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(directory)) names.insert(entry.path().filename());
+    for (const auto& entry : std::filesystem::directory_iterator(directory)) names.insert(entry.path().filename().string());
     return names;
 }
 

@@ -16,6 +16,10 @@ namespace fs = std::filesystem;
 using test_support::ScopedEnvironment;
 
 TEST(SettingsTemplate, OnlyARunThatStartsWritesIt) {
+#ifdef _WIN32
+    GTEST_SKIP() << "on Windows the settings file is in the Known Folders, which a test cannot move aside "
+                    "without moving the player's own";
+#endif
     const test_support::ScratchDirectory scratch("settings-template");
     fs::create_directories(scratch.path() / "game");
     const ScopedEnvironment config("XDG_CONFIG_HOME", (scratch.path() / "config").c_str());

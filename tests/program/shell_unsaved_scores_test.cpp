@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#ifndef _WIN32
 #include <sys/wait.h>
+#endif
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <string>
@@ -21,6 +25,16 @@ using test_support::ProgramRun;
 namespace fs = std::filesystem;
 
 const std::string quit = "key q\nkey q\nidle\nkey y\nidle\n";
+
+// Whether taking the write permission from a directory stops new files in it: not for
+// root, and not on Windows, where a directory's read-only attribute is ignored.
+bool read_only_directories_hold() {
+#ifdef _WIN32
+    return false;
+#else
+    return geteuid() != 0;
+#endif
+}
 
 TEST(ShellUnsavedScores, TheQuitEndsAndThePlayerIsToldWhy) {
     struct Case {
@@ -43,7 +57,7 @@ TEST(ShellUnsavedScores, TheQuitEndsAndThePlayerIsToldWhy) {
     };
     for (const Case& c : cases) {
         ProgramRun run(c.name);
-        if (std::string(c.name) == "unsaved-readonly" && geteuid() == 0) continue;  // root writes anywhere
+        if (std::string(c.name) == "unsaved-readonly" && !read_only_directories_hold()) continue;
         if (std::string(c.name) == "unsaved-full" && !test_support::file_size_limits_supported()) continue;
         c.prepare(run);
         EXPECT_EQ(run.run(quit + "screen after.txt\n"), 0) << c.name;
@@ -71,6 +85,7 @@ TEST(ShellUnsavedScores, ASecondCopyOnTheSameDirectorySaysSoAndDoesNotRun) {
             << run.errors();
         EXPECT_EQ(run.read_file("c/HISCORES"), std::vector<uint8_t>(660, 'k')) << "the running copy's scores stay";
     }
+#ifndef _WIN32  // a copy killed outright: fork and SIGKILL are POSIX's
     // A copy that dies without a word leaves the directory free.
     const pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -83,6 +98,7 @@ TEST(ShellUnsavedScores, ASecondCopyOnTheSameDirectorySaysSoAndDoesNotRun) {
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(run.run(quit), 0) << run.errors();
     EXPECT_EQ(run.errors().find("another copy"), std::string::npos);
+#endif
 }
 
 }  // namespace

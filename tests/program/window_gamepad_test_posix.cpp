@@ -27,6 +27,9 @@
 #include "hosts/window/run_window.h"
 #include "shell/program_entry.h"
 #endif
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace {
 namespace fs = std::filesystem;
@@ -114,6 +117,11 @@ TEST(Gamepad, AControllerPluggedInPlaysThroughTheMenus) {
     std::optional<int> status;
     std::string why_not;
     std::thread host([&] {
+#ifdef __SANITIZE_ADDRESS__
+        // What SDL, X and D-Bus keep on the window's thread is theirs, as in the window
+        // tests' own processes (DesktopEnvironment); the program's thread stays checked.
+        __lsan_disable();
+#endif
         hosts::Session session(options, shell::program_main);
         status = window::run_window(session, why_not);
     });

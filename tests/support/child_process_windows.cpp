@@ -1,7 +1,9 @@
 // child_process_windows.cpp: CreateProcessW with its output in a file, and
 // WaitForSingleObject with the time limit, then TerminateProcess.
 #define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX  // mingw-w64 may define it already
 #define NOMINMAX
+#endif
 #include <windows.h>
 
 #include <process.h>

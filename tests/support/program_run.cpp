@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 ProgramRun::ProgramRun(const std::string& name) : root_("run-" + name) { fs::create_directories(game_dir()); }
 
 void ProgramRun::write_file(const fs::path& relative, const std::vector<uint8_t>& bytes) const {
-    const fs::path path = relative.is_absolute() ? relative : game_dir() / relative;
+    const fs::path path = relative.has_root_directory() ? relative : game_dir() / relative;
     fs::create_directories(path.parent_path());
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
@@ -24,7 +24,7 @@ void ProgramRun::write_text(const fs::path& relative, const std::string& text) c
 }
 
 std::vector<uint8_t> ProgramRun::read_file(const fs::path& relative) const {
-    std::ifstream in(root() / relative, std::ios::binary);
+    std::ifstream in(relative.has_root_directory() ? relative : root() / relative, std::ios::binary);
     return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 

@@ -14,6 +14,10 @@ using hosts::CaptureKind;
 using test_support::ScopedEnvironment;
 
 TEST(CaptureFiles, ThePlayersPicturesAndMusicDirectories) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows names these folders through its Known Folders, not XDG's variables "
+                    "(player_folders_test_windows.cpp)";
+#endif
     const test_support::ScratchDirectory scratch("capture-dirs");
     const fs::path home = scratch.path() / "home";
     ScopedEnvironment home_variable("HOME", home.c_str());

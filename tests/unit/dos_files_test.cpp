@@ -149,6 +149,9 @@ namespace {
 
 // A full disk shows in the count of the write that hit it (writes are unbuffered).
 TEST(DosFileHandles, AFullDiskGivesAShortWrite) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no always-full device to write to";
+#else
     if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this host";
     machine::FileHandles files;
     const auto handle = files.add(machine::platform::HostFile(::open("/dev/full", O_WRONLY | O_CLOEXEC)), true);
@@ -156,6 +159,7 @@ TEST(DosFileHandles, AFullDiskGivesAShortWrite) {
     const std::array<uint8_t, 100> data{};
     EXPECT_EQ(files.write(*handle, data), 0);
     files.close(*handle);
+#endif
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // dos_links_test.cpp: what DOS writes never goes through a link or a second name of
 // a file, even with links swapped in while it works; temporary files for saves.
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <atomic>
 #include <chrono>
@@ -8,6 +10,7 @@
 
 #include "machine/temporary_names.h"
 #include "tests/unit/dos_fixture.h"
+#include "tests/support/host_links.h"
 
 namespace dos_test {
 namespace {
@@ -24,6 +27,7 @@ bool write_dos(machine::Dos& dos, std::string_view path, std::string_view text) 
 }
 
 TEST_F(DosTest, CreateMakesANewFileAndNeverWritesThroughASecondName) {
+    if (!test_support::symbolic_links_made) GTEST_SKIP() << test_support::no_symbolic_links;
     write_file(base_ / "outside.txt", "outside");
     fs::create_hard_link(base_ / "outside.txt", c() / "HARD.TXT");
     EXPECT_EQ(read_dos("HARD.TXT"), "outside");
@@ -43,9 +47,11 @@ TEST_F(DosTest, CreateMakesANewFileAndNeverWritesThroughASecondName) {
     EXPECT_EQ(read_host(c() / "REAL.TXT"), "real");
     EXPECT_TRUE(fs::is_symlink(c() / "ALIAS.TXT"));
 
+#ifndef _WIN32  // Windows file systems have no named pipes
     // A pipe never opens (it would wait for a writer for ever).
     ASSERT_EQ(::mkfifo((c() / "PIPE").c_str(), 0600), 0);
     EXPECT_EQ(read_dos("PIPE"), "<absent>");
+#endif
 }
 
 // A save's new contents live under a host name of the program's own, which no

@@ -1,6 +1,8 @@
 // dos_listing_test.cpp: large directories keep their entries and order; a kept
 // listing never hides what changed on the host or through DOS itself.
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -9,6 +11,7 @@
 #include "machine/dos/directory_listings.h"
 #include "machine/platform/directory_watch.h"
 #include "tests/unit/dos_fixture.h"
+#include "tests/support/host_links.h"
 
 namespace dos_test {
 namespace {
@@ -21,6 +24,7 @@ void settle(const fs::path& directory) {
 }
 
 TEST_F(DosTest, ALargeDirectoryListsEveryEntryInOrderWithItsAttributes) {
+    if (!test_support::symbolic_links_made) GTEST_SKIP() << test_support::no_symbolic_links;
     std::vector<Found> expected;
     for (int i = 4999; i >= 0; --i) {  // created backwards: the host's order is not the answer
         char name[16];
@@ -36,7 +40,9 @@ TEST_F(DosTest, ALargeDirectoryListsEveryEntryInOrderWithItsAttributes) {
     expected.push_back({"SUB", 0x10});
     fs::permissions(c() / "F1234.TXT", fs::perms::owner_read);
     std::find(expected.begin(), expected.end(), Found{"F1234.TXT", 0x20})->attributes = 0x21;
+#ifndef _WIN32  // Windows file systems have no named pipes
     ASSERT_EQ(::mkfifo((c() / "PIPE").c_str(), 0600), 0);
+#endif
     fs::create_symlink(base_, c() / "OUT");
     fs::create_symlink(c() / "F0007.TXT", c() / "IN.TXT");
     expected.push_back({"IN.TXT", 0x20});
@@ -50,6 +56,9 @@ TEST_F(DosTest, ALargeDirectoryListsEveryEntryInOrderWithItsAttributes) {
 }
 
 TEST_F(DosTest, AKeptListingFollowsChangesOnTheHostAndThroughDos) {
+#ifdef _WIN32
+    GTEST_SKIP() << "GCC's standard library cannot set a directory's time on Windows";
+#endif
     write_file(c() / "OLD.TXT", "old");
     write_file(c() / "SUB" / "INNER.TXT", "inner");
     settle(c());
@@ -116,6 +125,9 @@ std::string first_difference(const std::vector<std::string>& kept, const std::ve
 // Another program changes entries between two searches, faster than the host's
 // time stamps move: the second search is what a DOS that never listed before sees.
 TEST_F(DosTest, FilesChangedBetweenTwoListingsShowInTheSecond) {
+    // First: without a watch (as on Windows, whose directories have no size) the
+    // filling below would never end.
+    if (!machine::platform::DirectoryWatch().watch(c())) GTEST_SKIP() << "the host reports no changes of this directory";
     // Large enough to be watched where the host can.
     for (int i = 0; i < 8 || machine::platform::directory_stamp(c())->size_bytes < machine::DirectoryListings::watched_directory_bytes; ++i)
         write_file(c() / ("F" + std::to_string(i) + ".TXT"), "x");

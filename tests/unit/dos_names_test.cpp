@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "tests/unit/dos_fixture.h"
+#include "tests/support/host_links.h"
 
 namespace dos_test {
 namespace {
@@ -13,6 +14,9 @@ constexpr uint8_t directories = pc::dos::attribute::directory;
 constexpr uint8_t hidden = pc::dos::attribute::hidden;
 
 TEST_F(DosTest, HostNamesAppearAsUpperCaseShortNamesOrStableAliases) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows' file systems fold case: readme.txt and README.TXT cannot both be there";
+#endif
     const std::vector<std::pair<std::string, std::string>> host_to_dos = {
         {".hidden", "HIDDEN~1"},
         {"LONGPIC big.gif", "LONGPI~2.GIF"},  // sorts before the real name below, yet skips its ~1
@@ -44,6 +48,7 @@ TEST_F(DosTest, HostNamesAppearAsUpperCaseShortNamesOrStableAliases) {
 }
 
 TEST_F(DosTest, NoPathLeavesTheDriveRoot) {
+    if (!test_support::symbolic_links_made) GTEST_SKIP() << test_support::no_symbolic_links;
     write_file(base_ / "secret.txt", "secret");
     write_file(c() / "INSIDE" / "FILE.TXT", "inside");
     fs::create_directory_symlink(base_, c() / "OUT");

@@ -182,7 +182,7 @@ TEST(Machine, PrintersSwitchedOffTimeOutAndFaultsShowAsConfigured) {
     const test_support::ScratchDirectory scratch("printer");
     machine::MachineConfig config;
     config.printers[1].target = machine::PrinterConfig::Target::file;
-    config.printers[1].destination = (scratch.path() / "lpt2.prn").string();
+    config.printers[1].destination = (scratch.path() / "port2.prn").string();
     config.printers[1].fault_status = 0x20;
     config.printers[1].fault_after_bytes = 2;
     config.printers[1].fault_count = 1;

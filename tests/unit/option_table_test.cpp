@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "hosts/kit/option_table.h"
+#include "hosts/kit/page_options.h"
+#include "machine/adapter_names.h"
 
 namespace {
 
@@ -141,6 +143,27 @@ TEST(OptionTable, ThePageTakesTheMachinesAdapterAndMouseAndHandsTheRestToTheProg
     ASSERT_EQ(hosts::apply_arguments({"--machine-adapter", "ega"}, ega), std::nullopt);
     EXPECT_EQ(options.machine.adapter, ega.machine.adapter);
     EXPECT_EQ(ega.machine.adapter, machine::AdapterKind::ega);
+}
+
+// The page's controls are the table's: every adapter --help names, the default
+// first, and the mouse's default, in the JSON the page carries.
+TEST(OptionTable, ThePageOffersWhatTheProgramTakesTheDefaultsFirst) {
+    const hosts::OptionSpec* adapter = hosts::option_named("--machine-adapter").spec;
+    ASSERT_TRUE(adapter && adapter->page && adapter->choices);
+    const std::vector<hosts::OptionChoice> choices = adapter->choices();
+    std::set<std::string> offered, in_help;
+    for (const hosts::OptionChoice& choice : choices) offered.insert(std::string(choice.value));
+    std::istringstream help_words{std::string(adapter->value_form)};
+    for (std::string word; std::getline(help_words, word, '|');) in_help.insert(word);
+    EXPECT_EQ(offered, in_help);
+    ASSERT_FALSE(choices.empty());
+    EXPECT_EQ(machine::adapter_named(choices.front().value), machine::MachineConfig{}.adapter);
+    EXPECT_EQ(hosts::option_named("--mouse").spec->on_by_default, hosts::Options{}.machine.mouse);
+
+    const std::string json = hosts::page_options_json();
+    EXPECT_NE(json.find(R"("machine-adapter":{"choices":[{"value":"vga","title":"VGA"},{"value":"ega")"), std::string::npos)
+        << json;
+    EXPECT_NE(json.find(R"("mouse":{"on":true})"), std::string::npos) << json;
 }
 
 }  // namespace

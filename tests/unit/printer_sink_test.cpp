@@ -12,6 +12,8 @@
 
 #include "machine/printers.h"
 #include "pc/system_bios.h"
+#include "tests/support/print_commands.h"
+#include "tests/support/under_wine.h"
 
 namespace {
 
@@ -53,12 +55,14 @@ TEST_F(PrinterSink, EveryPrintedByteIsInTheFileAtOnce) {
 }
 
 TEST_F(PrinterSink, ACommandThatTakesNothingTimesOutAndIsNotWaitedFor) {
+    if (test_support::under_wine())
+        GTEST_SKIP() << "under wine a pipe to another process holds far more than it was made for and never fills";
     const fs::path ended = dir_ / "ended";
     {
         machine::Printers printers(
             lpt1(machine::PrinterConfig::Target::command,
                  // Its output away from the test's, which must not wait for it.
-                 "exec >/dev/null 2>&1; sleep 5; touch '" + ended.string() + "'"));
+                 test_support::command_that_reads_nothing(ended)));
         // The pipe to the command fills up; then the printer answers with a time-out.
         uint8_t status = 0;
         size_t printed = 0;
@@ -80,10 +84,12 @@ TEST_F(PrinterSink, ACommandThatEndedIsAnIoError) {
 TEST_F(PrinterSink, ACommandGetsAllItWasGivenWhenTheRunEnds) {
     {
         machine::Printers printers(
-            lpt1(machine::PrinterConfig::Target::command, "cat > '" + (dir_ / "got").string() + "'"));
+            lpt1(machine::PrinterConfig::Target::command, test_support::command_that_copies_to(dir_ / "got")));
         for (const char c : std::string("all of it")) printers.print(0, uint8_t(c));
     }
-    EXPECT_EQ(contents(dir_ / "got"), "all of it");
+    std::string got = contents(dir_ / "got");
+    if (got.size() > 9 && got.find_first_not_of("\r\n", 9) == std::string::npos) got.resize(9);  // more's line end
+    EXPECT_EQ(got, "all of it");
 }
 
 }  // namespace

@@ -31,6 +31,10 @@ std::string read(const fs::path& path) {
 using test_support::ScopedEnvironment;
 
 TEST(GameDirectory, WhereThePlayersDirectoryIs) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows names these folders through its Known Folders, not XDG's variables "
+                    "(player_folders_test_windows.cpp)";
+#endif
     {
         ScopedEnvironment data("XDG_DATA_HOME", "/data/home");
         ScopedEnvironment home("HOME", "/home/player");
@@ -96,6 +100,10 @@ TEST(GameDirectory, FillsWhatIsMissingAndNeverOverwrites) {
 }
 
 TEST(GameDirectory, ARunWithoutDirUsesThePlayersDirectory) {
+#ifdef _WIN32
+    GTEST_SKIP() << "on Windows the player's folders are the Known Folders, which a test cannot move aside "
+                    "without moving the player's own";
+#endif
     const test_support::ScratchDirectory scratch("gamedir-default");
     const fs::path& root = scratch.path();
     {

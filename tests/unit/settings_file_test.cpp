@@ -5,12 +5,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "hosts/kit/options.h"
 #include "hosts/kit/settings_file.h"
+#include "machine/platform/processes.h"
+#include "machine/temporary_names.h"
 #include "tests/support/scoped_environment.h"
 #include "tests/support/scratch_directory.h"
 
@@ -23,6 +26,12 @@ void write(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
+std::set<std::string> names_in(const fs::path& directory) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(directory)) names.insert(entry.path().filename().string());
+    return names;
+}
+
 std::optional<std::string> parse(const std::vector<std::string>& words, hosts::Options& options) {
     std::vector<std::string> all{"tangloo"};
     all.insert(all.end(), words.begin(), words.end());
@@ -32,6 +41,10 @@ std::optional<std::string> parse(const std::vector<std::string>& words, hosts::O
 }
 
 TEST(SettingsFile, WhereItIs) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows names these folders through its Known Folders, not XDG's variables "
+                    "(player_folders_test_windows.cpp)";
+#endif
     {
         ScopedEnvironment config("XDG_CONFIG_HOME", "/config");
         EXPECT_EQ(hosts::player_settings_file(), fs::path("/config/tangloo/settings.ini"));
@@ -42,6 +55,10 @@ TEST(SettingsFile, WhereItIs) {
 }
 
 TEST(SettingsFile, TheFirstRunWritesItsExplanationsWhichChangeNothing) {
+#ifdef _WIN32
+    GTEST_SKIP() << "on Windows the player's folders are the Known Folders, which a test cannot move aside "
+                    "without moving the player's own";
+#endif
     const test_support::ScratchDirectory scratch("settings-first");
     ScopedEnvironment config("XDG_CONFIG_HOME", scratch.path().c_str());
     const fs::path file = scratch.path() / "tangloo" / "settings.ini";
@@ -50,6 +67,7 @@ TEST(SettingsFile, TheFirstRunWritesItsExplanationsWhichChangeNothing) {
     EXPECT_FALSE(fs::exists(file)) << "the options only name it; the run that starts writes it";
     ASSERT_EQ(options.settings_template, file);
     ASSERT_TRUE(hosts::write_settings_template_if_missing(file));
+    EXPECT_EQ(names_in(file.parent_path()), std::set<std::string>{"settings.ini"});
     const auto read = hosts::read_settings_file(file);
     EXPECT_EQ(read.error, std::nullopt);
     EXPECT_TRUE(read.settings.empty());
@@ -68,6 +86,25 @@ TEST(SettingsFile, TheFirstRunWritesItsExplanationsWhichChangeNothing) {
     hosts::Options again;
     ASSERT_EQ(parse({"--dir", scratch.path().string()}, again), std::nullopt);
     EXPECT_EQ(again.scale, 2);
+}
+
+// A run killed while writing the template leaves its temporary beside the file; the
+// next start takes it away, though the file is there, but never a running copy's.
+TEST(SettingsFile, AKilledRunsTemporaryGoesAtTheNextStartARunningOnesStays) {
+    const test_support::ScratchDirectory scratch("settings-temporaries");
+    const fs::path file = scratch.path() / "tangloo" / "settings.ini";
+    write(file, "[window]\nscale = 2\n");
+    const std::string stale = machine::temporary_names::make(2'147'483'000, "settings", 1);
+    const std::string running = machine::temporary_names::make(machine::platform::own_process_id(), "settings", 99);
+    write(file.parent_path() / stale, "# half a templ");
+    write(file.parent_path() / running, "# half a templ");
+
+    ASSERT_TRUE(hosts::write_settings_template_if_missing(file));
+    EXPECT_EQ(names_in(file.parent_path()), (std::set<std::string>{"settings.ini", running}));
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "[window]\nscale = 2\n");
 }
 
 TEST(SettingsFile, EverySettingTakesEffectAndTheCommandLineWins) {
@@ -114,6 +151,10 @@ TEST(SettingsFile, EverySettingTakesEffectAndTheCommandLineWins) {
 }
 
 TEST(SettingsFile, AHeadlessRunReadsThePlayersFileOnlyWhenNamed) {
+#ifdef _WIN32
+    GTEST_SKIP() << "on Windows the player's folders are the Known Folders, which a test cannot move aside "
+                    "without moving the player's own";
+#endif
     const test_support::ScratchDirectory scratch("settings-headless");
     ScopedEnvironment config("XDG_CONFIG_HOME", scratch.path().c_str());
     const fs::path file = scratch.path() / "tangloo" / "settings.ini";

@@ -1,6 +1,7 @@
 // play_cases.mjs: the page against the native headless host: the title screen, the
 // quit question, pictures added and kept, a game by keys and clicks, a tap, the
 // printer, and the machine and adapter chosen in the address.
+import { execFileSync } from 'node:child_process';
 import { copyFileSync, readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from './runner.mjs';
@@ -160,6 +161,12 @@ test('?machine=hercules&mouse=off: the title screen of a Hercules PC without a m
   t.check(differences(await canvasPicture(page), reference.shot('title.png')) === 0, 'the canvas differs from the shot');
   t.check(await page.evaluate(() => document.getElementById('machine').value === 'hercules' && !document.getElementById('mouse').checked),
           'the bar does not show the machine asked for');
+  // The bar offers the adapters the program takes, as its --help names them.
+  const help = execFileSync(env.native, ['--help'], { encoding: 'utf8' });
+  const named = help.match(/--machine-adapter ([a-z|]+)/)[1].split('|').sort();
+  const offered = await page.evaluate(() => [...document.getElementById('machine').options].map((option) => option.value));
+  t.check(JSON.stringify([...offered].sort()) === JSON.stringify(named) && offered[0] === 'vga',
+          `the bar offers ${offered.join(', ')}, the program takes ${named.join(', ')} (vga first)`);
 });
 
 for (const letter of ['H', 'C', 'E', 'T']) {

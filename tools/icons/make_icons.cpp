@@ -1,11 +1,13 @@
 // make_icons.cpp: draws Tangloo's application icon, four interlocking jigsaw pieces
-// on a rounded tile, as PNGs at the sizes desktops ask for.
+// on a rounded tile, as PNGs at the sizes desktops ask for, and as the Windows icon.
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -81,12 +83,51 @@ std::vector<uint32_t> draw_icon(int size) {
     return pixels;
 }
 
+// The sizes Windows shows (Explorer, the taskbar, the title bar, the Start menu).
+constexpr std::array<int, 6> windows_icon_sizes{16, 24, 32, 48, 64, 256};
+
+void put_le(std::string& out, uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(char((value >> (8 * i)) & 0xFF));
+}
+
+// An .ico file holding the PNGs already written (Windows reads PNG entries since Vista).
+bool write_windows_icon(const std::filesystem::path& icon, const std::filesystem::path& directory) {
+    std::vector<std::string> images;
+    for (const int size : windows_icon_sizes) {
+        std::ifstream in(directory / (std::to_string(size) + "x" + std::to_string(size)) / "apps" / "tangloo.png",
+                         std::ios::binary);
+        images.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (!in.good() && !in.eof()) return false;
+    }
+    std::string out;
+    put_le(out, 0, 2);  // reserved
+    put_le(out, 1, 2);  // an icon, not a cursor
+    put_le(out, uint32_t(images.size()), 2);
+    uint32_t offset = uint32_t(6 + 16 * images.size());
+    for (size_t i = 0; i < images.size(); ++i) {
+        const int size = windows_icon_sizes[i];
+        out.push_back(char(size >= 256 ? 0 : size));  // 0 stands for 256
+        out.push_back(char(size >= 256 ? 0 : size));
+        put_le(out, 0, 2);   // no palette
+        put_le(out, 1, 2);   // planes
+        put_le(out, 32, 2);  // bits per pixel
+        put_le(out, uint32_t(images[i].size()), 4);
+        put_le(out, offset, 4);
+        offset += uint32_t(images[i].size());
+    }
+    for (const std::string& image : images) out += image;
+    std::ofstream file(icon, std::ios::binary);
+    file << out;
+    return bool(file.flush());
+}
+
 }  // namespace
 
-// make_icons DIR: writes DIR/NxN/apps/tangloo.png for every size.
+// make_icons DIR [ICON]: writes DIR/NxN/apps/tangloo.png for every size, and the
+// Windows icon ICON when named.
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_icons DIR\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: make_icons DIR [ICON]\n");
         return 2;
     }
     for (const int size : icon_sizes) {
@@ -99,6 +140,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "make_icons: cannot write %s\n", file.c_str());
             return 1;
         }
+    }
+    if (argc == 3 && !write_windows_icon(argv[2], argv[1])) {
+        std::fprintf(stderr, "make_icons: cannot write %s\n", argv[2]);
+        return 1;
     }
     return 0;
 }

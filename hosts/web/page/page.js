@@ -521,16 +521,21 @@
 
   // --- The machine ------------------------------------------------------------------
 
-  // The PC the page builds: ?machine=hercules|cga|ega|tandy|vga (the adapter its BIOS
-  // reports) and ?mouse=off, as the bar's controls set them.
-  const machineAdapters = ['vga', 'ega', 'cga', 'tandy', 'hercules'];
+  // The PC the page builds: ?machine=ADAPTER (the adapter its BIOS reports) and
+  // ?mouse=off or on, as the bar's controls set them, from what the program's options
+  // offer (index.html carries them from the option table).
+  const pageOptions = JSON.parse(document.getElementById('page-options').textContent);
+  const machineAdapters = pageOptions['machine-adapter'].choices.map((choice) => choice.value);
+  const defaultAdapter = machineAdapters[0];
   const machineChoice = document.getElementById('machine');
   const mouseChoice = document.getElementById('mouse');
+  for (const choice of pageOptions['machine-adapter'].choices) machineChoice.add(new Option(choice.title + ' PC', choice.value));
 
   function machineChosen() {
     const parameters = new URLSearchParams(location.search);
     const adapter = (parameters.get('machine') || '').toLowerCase();
-    return { adapter: machineAdapters.includes(adapter) ? adapter : 'vga', mouse: parameters.get('mouse') !== 'off' };
+    const mouse = parameters.has('mouse') ? parameters.get('mouse') !== 'off' : pageOptions.mouse.on;
+    return { adapter: machineAdapters.includes(adapter) ? adapter : defaultAdapter, mouse };
   }
 
   // Another machine is another start: the page loads again with it, once the files
@@ -545,8 +550,8 @@
       return;
     }
     const parameters = new URLSearchParams(location.search);
-    if (wanted.adapter === 'vga') parameters.delete('machine'); else parameters.set('machine', wanted.adapter);
-    if (wanted.mouse) parameters.delete('mouse'); else parameters.set('mouse', 'off');
+    if (wanted.adapter === defaultAdapter) parameters.delete('machine'); else parameters.set('machine', wanted.adapter);
+    if (wanted.mouse === pageOptions.mouse.on) parameters.delete('mouse'); else parameters.set('mouse', wanted.mouse ? 'on' : 'off');
     const query = parameters.toString();
     const address = location.pathname + (query ? '?' + query : '');
     syncNow();
@@ -602,8 +607,8 @@
     say('Tangloo is running. Keys and mouse go to the game; pictures can be dropped onto the page.');
     const machine = machineChosen();
     const args = [];
-    if (machine.adapter !== 'vga') args.push('--machine-adapter', machine.adapter);
-    if (!machine.mouse) args.push('--no-mouse');
+    if (machine.adapter !== defaultAdapter) args.push('--machine-adapter', machine.adapter);
+    if (machine.mouse !== pageOptions.mouse.on) args.push(machine.mouse ? '--mouse' : '--no-mouse');
     const parameters = new URLSearchParams(location.search);
     if (parameters.get('adapter')) args.push(parameters.get('adapter').slice(0, 1));
     Module.callMain(args);

@@ -1,11 +1,11 @@
 // gamepad.cpp: game controllers turned into the PC's keys, pointer and buttons.
-#include "hosts/window/gamepad.h"
+#include "hosts/kit/gamepad.h"
 
 #include <algorithm>
 #include <cmath>
 #include <iostream>
 
-namespace window {
+namespace hosts {
 namespace {
 
 using namespace std::chrono_literals;
@@ -84,6 +84,15 @@ bool Gamepads::handle(const SDL_Event& event) {
     return true;
 }
 
+void Gamepads::take_queued_events() {
+    if (!started_) return;
+    // The joysticks' events and the controllers' made of them; nothing else is taken.
+    SDL_Event events[16];
+    int got = 0;
+    while ((got = SDL_PeepEvents(events, 16, SDL_GETEVENT, SDL_JOYAXISMOTION, SDL_FINGERDOWN - 1)) > 0)
+        for (int i = 0; i < got; ++i) handle(events[i]);
+}
+
 void Gamepads::opened(int device_index) {
     SDL_GameController* controller = SDL_GameControllerOpen(device_index);
     if (!controller) return;
@@ -106,11 +115,11 @@ void Gamepads::closed(SDL_JoystickID id) {
 
 void Gamepads::button(SDL_GameControllerButton which, bool down, Clock::time_point now) {
     if (which == SDL_CONTROLLER_BUTTON_START) {
-        if (down) actions_.pause();
+        if (down && actions_.pause) actions_.pause();
         return;
     }
     const bool text = actions_.showing_text();
-    if (down && actions_.paused()) return;  // a paused game takes nothing but its resume
+    if (down && paused()) return;  // a paused game takes nothing but its resume
     switch (which) {
         case SDL_CONTROLLER_BUTTON_DPAD_UP: down ? press(machine::Key::Up, now) : release(machine::Key::Up); break;
         case SDL_CONTROLLER_BUTTON_DPAD_DOWN: down ? press(machine::Key::Down, now) : release(machine::Key::Down); break;
@@ -160,7 +169,7 @@ void Gamepads::axis(SDL_GameControllerAxis which, int value, Clock::time_point n
     if (arrow == stick_arrow_) return;
     if (stick_arrow_) release(*stick_arrow_);
     stick_arrow_ = arrow;
-    if (arrow && !actions_.paused()) press(*arrow, now);
+    if (arrow && !paused()) press(*arrow, now);
 }
 
 void Gamepads::press(machine::Key key, Clock::time_point now) {
@@ -186,7 +195,7 @@ void Gamepads::move_pointer(Clock::time_point now) {
     }
     const double seconds = std::chrono::duration<double>(now - moved_at_.value_or(now)).count();
     moved_at_ = now;
-    if (actions_.paused() || seconds <= 0) return;
+    if (paused() || seconds <= 0) return;
     // Both sticks steer in graphics modes; in text modes the left one gives arrows.
     const bool left = !actions_.showing_text();
     const int x = std::clamp(right_x_ + (left ? left_x_ : 0), -32768, 32767);
@@ -200,7 +209,7 @@ void Gamepads::move_pointer(Clock::time_point now) {
 void Gamepads::on_deadlines(Clock::time_point now) {
     if (!next_poll_ || now < *next_poll_) return;
     SDL_GameControllerUpdate();  // what changed comes as events
-    if (held_ && now >= repeat_at_ && !actions_.paused()) {
+    if (held_ && now >= repeat_at_ && !paused()) {
         actions_.key(machine::stroke_of(*held_, 0));
         repeat_at_ = std::max(repeat_at_ + repeat_period, now);
     }
@@ -216,4 +225,4 @@ void Gamepads::schedule(Clock::time_point now) {
     next_poll_ = now + wait;
 }
 
-}  // namespace window
+}  // namespace hosts
