@@ -56,6 +56,7 @@ mkdir -p "$cache_root"
 # A private apt: its own sources list (deb-src of every suite this machine installs
 # from, signed by Debian's archive key), lists and cache; no lock on the machine's own.
 mkdir -p "$work/apt/state/lists/partial" "$work/apt/cache/archives/partial" "$work/src"
+: >"$work/apt/sources.list"
 if [[ -n "${TANGLOO_DEBIAN_MIRROR:-}" ]]; then
   suite="$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")"
   echo "Types: deb-src
@@ -69,7 +70,13 @@ else
     sed -e 's/^Types:.*/Types: deb-src/' -e '/^#/d' "$list"
     echo
   done >"$work/apt/sources.sources"
-  [[ -s "$work/apt/sources.sources" ]] || echo "Types: deb-src
+  # The one-line lists too (Debian's installer writes /etc/apt/sources.list so), or the
+  # security suite's newer versions are not found.
+  for list in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [[ -f "$list" ]] || continue
+    sed -n -E 's/^[[:space:]]*deb([[:space:]]+(\[[^]]*\][[:space:]]+)?[^[:space:]]*debian)/deb-src\1/p' "$list"
+  done >"$work/apt/sources.list"
+  [[ -s "$work/apt/sources.sources" || -s "$work/apt/sources.list" ]] || echo "Types: deb-src
 URIs: http://deb.debian.org/debian
 Suites: bookworm bookworm-updates
 Components: main
@@ -78,7 +85,7 @@ fi
 mkdir -p "$work/apt/sources.d"
 mv "$work/apt/sources.sources" "$work/apt/sources.d/debian.sources"
 apt_options=(-o "Dir::State=$work/apt/state" -o "Dir::Cache=$work/apt/cache"
-             -o "Dir::Etc::SourceList=$work/apt/none.list" -o "Dir::Etc::SourceParts=$work/apt/sources.d"
+             -o "Dir::Etc::SourceList=$work/apt/sources.list" -o "Dir::Etc::SourceParts=$work/apt/sources.d"
              -o Debug::NoLocking=1 -o "APT::Sandbox::User=$(id -un)")
 echo "windows-deps: fetching ${wanted[*]}" >&2
 apt-get "${apt_options[@]}" -qq update >&2 || fail "apt-get update of the private source list failed"

@@ -4,7 +4,6 @@
 import { spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
-import { crc32 } from 'node:zlib';
 import { test } from './runner.mjs';
 import { env } from './environment.mjs';
 import { blurredRmse, differences, meanRedBlue } from './pictures.mjs';
@@ -135,11 +134,8 @@ test('a picked photo is imported, turned as its EXIF data says, as the native ta
 test('a damaged photo dropped on the page gets a clear message and writes nothing; a photo dropped again gets a name of its own', async (t) => {
   const { page, jpeg } = await pickPhoto(t);
   const before = await pictures(page);
-  // A PNG's signature and a sound header (480 x 360, RGB), then garbage.
-  const header = Buffer.from('49484452000001E0000001680802000000', 'hex');
-  const crc = Buffer.alloc(4);
-  crc.writeUInt32BE(crc32(header));
-  const png = Buffer.concat([Buffer.from('89504E470D0A1A0A0000000D', 'hex'), header, crc]);
+  // A PNG's signature and a sound header (480 x 360, RGB, its CRC 0055BF77), then garbage.
+  const png = Buffer.from('89504E470D0A1A0A' + '0000000D49484452000001E0000001680802000000' + '0055BF77', 'hex');
   await dropped(page, 'broken.png', Buffer.concat([png, Buffer.alloc(200, 0x5A)]));
   await page.waitForFunction(() => /^(Cannot|Imported).*broken\.png/.test(document.getElementById('status').textContent), { timeout: 60000 });
   const refusal = await statusText(page);
