@@ -76,7 +76,10 @@ protected:
 
     // Does `attempt` until the program ends, at most 30 s: the title gives way to the
     // main menu in about two seconds, later on a loaded machine. Input that is lost is
-    // lost every time, so trying again hides nothing.
+    // lost every time, so trying again hides nothing. On a loaded machine the program
+    // may still be on its way out when the next attempt starts, its window already
+    // gone: xdotool's answers within an attempt therefore count for nothing, only the
+    // program's end does.
     bool ends_after(const std::function<void()>& attempt) {
         const auto give_up = std::chrono::steady_clock::now() + 30s;
         while (!ended_ && std::chrono::steady_clock::now() < give_up) {
@@ -122,7 +125,7 @@ TEST_F(WindowClick, ClicksWhosePressAndReleaseArriveTogetherWorkTheMenus) {
     auto click_cell = [&](int column, int row) {
         const int x = picture.x + (2 * column + 1) * picture.w / 160;
         const int y = picture.y + (2 * row + 1) * picture.h / 50;
-        EXPECT_TRUE(xdotool({"mousemove", "--window", *window_, std::to_string(x), std::to_string(y), "click", "1"}).ok);
+        xdotool({"mousemove", "--window", *window_, std::to_string(x), std::to_string(y), "click", "1"});
         std::this_thread::sleep_for(700ms);  // the program draws what the click asked for
     };
     std::this_thread::sleep_for(3s);
@@ -137,14 +140,15 @@ TEST_F(WindowClick, ClicksWhosePressAndReleaseArriveTogetherWorkTheMenus) {
 
 TEST_F(WindowClick, CtrlBreakAsksTheQuitQuestion) {
     auto key = [&](const std::string& name) {
-        EXPECT_TRUE(xdotool({"key", "--window", *window_, name}).ok);
+        const bool sent = xdotool({"key", "--window", *window_, name}).ok;
         std::this_thread::sleep_for(700ms);  // the program draws what the key asked for
+        return sent;
     };
     // No answers the question and the program goes on; Yes then ends it. Neither key
     // means anything to the screens behind the question.
     std::this_thread::sleep_for(3s);  // past the start, where the question is hooked
-    key("ctrl+Pause");
-    key("n");
+    EXPECT_TRUE(key("ctrl+Pause"));
+    EXPECT_TRUE(key("n"));
     ended_ = ended_within(tangloo_, 1s, status_);
     EXPECT_FALSE(ended_) << "No ended the program";
     EXPECT_TRUE(ends_after([&] {
