@@ -129,13 +129,16 @@ VirtualDisplay::~VirtualDisplay() {
 }
 
 DesktopEnvironment::DesktopEnvironment(const std::string& display) {
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "ASAN_OPTIONS"}) {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "DBUS_SESSION_BUS_ADDRESS", "ASAN_OPTIONS"}) {
         const char* value = std::getenv(name);
         saved_.push_back({name, value ? std::optional<std::string>(value) : std::nullopt});
     }
     setenv("DISPLAY", display.c_str(), 1);
     unsetenv("WAYLAND_DISPLAY");
     unsetenv("SDL_VIDEODRIVER");
+    // No session bus: without an address libdbus forks a launcher for one while SDL
+    // starts, and that fork can hang inside a sanitizer build's allocator.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/tangloo-tests-have-no-session-bus", 1);
     // In a sanitizer build, what the X, GL and D-Bus libraries keep until exit is not
     // the program's to free; the headless tests check the program's leaks.
     const auto& asan = saved_.back().second;
