@@ -74,7 +74,7 @@ Result set_printer_fault(Options& o, const GivenOption& g) { return parse_fault(
 
 // Every option, in --help's order within each group; the settings template takes
 // them in this order within each section.
-constexpr OptionSpec rows[] = {
+constexpr OptionRow rows[] = {
     {.name = "dir",
      .form = Form::value,
      .value_form = "PATH",
@@ -401,7 +401,7 @@ std::optional<std::string> directory_problem(const std::string& path) {
     return std::nullopt;
 }
 
-std::span<const OptionSpec> option_table() { return rows; }
+std::span<const OptionRow> option_table() { return rows; }
 std::span<const std::string_view> setting_sections() { return sections; }
 
 }  // namespace hosts

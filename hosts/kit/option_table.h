@@ -31,7 +31,7 @@ struct GivenOption {
 using ApplyOption = std::optional<std::string> (*)(Options& options, const GivenOption& given);
 
 // The settings file's line for an option: `key = VALUE` (or yes|no) in [section].
-struct SettingSpec {
+struct SettingEntry {
     std::string_view section = {};      // empty: no setting stands for the option
     std::string_view key = {};
     std::string_view explanation = {};  // the template's comment, one line or more
@@ -44,7 +44,7 @@ struct OptionChoice {
     std::string_view title;  // "EGA"
 };
 
-struct OptionSpec {
+struct OptionRow {
     std::string_view name = {};  // without its leading dashes
     char short_name = 0;         // 'h' for -h; 0 for none
     OptionForm form = OptionForm::flag;
@@ -54,7 +54,7 @@ struct OptionSpec {
     std::string_view help = {};
     std::string_view help_names = {};  // --help's names where they are not just this option's
     std::string_view missing = {};     // what a value option needs when none follows it
-    SettingSpec setting = {};
+    SettingEntry setting = {};
     bool page = false;  // the page takes it too
     // What the page offers: a value option's values, the default first; a toggle's default.
     std::vector<OptionChoice> (*choices)() = nullptr;
@@ -62,19 +62,19 @@ struct OptionSpec {
     ApplyOption apply = nullptr;
 };
 
-std::span<const OptionSpec> option_table();
+std::span<const OptionRow> option_table();
 // The settings file's sections, in the template's order.
 std::span<const std::string_view> setting_sections();
 
 // The option a command-line word names ("--no-mouse" names mouse), or none.
 struct NamedOption {
-    const OptionSpec* spec = nullptr;
+    const OptionRow* row = nullptr;
     bool on = true;
 };
 NamedOption option_named(std::string_view word);
 
 // Every word that names an option: "--scale", "--no-mouse", "-h".
-std::vector<std::string> option_spellings(const OptionSpec& spec);
+std::vector<std::string> option_spellings(const OptionRow& row);
 
 // Applies the options of `args` in order (a later one overrides an earlier one); words
 // that are not options are the program's. With `page_only`, options the page does not

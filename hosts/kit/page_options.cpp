@@ -23,15 +23,15 @@ std::string quoted(std::string_view text) {
 
 std::string page_options_json() {
     std::string out = "{";
-    for (const OptionSpec& spec : option_table()) {
-        if (!spec.page) continue;
+    for (const OptionRow& row : option_table()) {
+        if (!row.page) continue;
         if (out.size() > 1) out += ",";
-        out += quoted(spec.name) + ":{";
-        if (spec.form == OptionForm::toggle) out += std::string("\"on\":") + (spec.on_by_default ? "true" : "false");
-        else if (spec.choices) {
+        out += quoted(row.name) + ":{";
+        if (row.form == OptionForm::toggle) out += std::string("\"on\":") + (row.on_by_default ? "true" : "false");
+        else if (row.choices) {
             out += "\"choices\":[";
             bool first = true;
-            for (const OptionChoice& choice : spec.choices()) {
+            for (const OptionChoice& choice : row.choices()) {
                 out += std::string(first ? "" : ",") + "{\"value\":" + quoted(choice.value) +
                        ",\"title\":" + quoted(choice.title) + "}";
                 first = false;

@@ -63,9 +63,9 @@ SettingsRead read_settings_file(const fs::path& file) {
         }
         const std::string key(trimmed(line.substr(0, equals)));
         const std::string value(trimmed(line.substr(equals + 1)));
-        const OptionSpec* found = nullptr;
-        for (const OptionSpec& spec : option_table())
-            if (spec.setting.section == section && spec.setting.key == key) found = &spec;
+        const OptionRow* found = nullptr;
+        for (const OptionRow& row : option_table())
+            if (row.setting.section == section && row.setting.key == key) found = &row;
         if (!found) {
             read.error = place + ": unknown setting '" + key + "'" +
                          (section.empty() ? std::string(" outside a section") : " in [" + section + "]");
@@ -98,8 +98,8 @@ std::string settings_template() {
            "# starting with '#' or ';' is a comment.\n";
     for (const std::string_view section : setting_sections()) {
         out << "\n[" << section << "]\n";
-        for (const OptionSpec& spec : option_table()) {
-            const SettingSpec& setting = spec.setting;
+        for (const OptionRow& row : option_table()) {
+            const SettingEntry& setting = row.setting;
             if (setting.section != section) continue;
             std::string_view rest = setting.explanation;
             while (!rest.empty()) {

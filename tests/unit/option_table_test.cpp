@@ -28,8 +28,8 @@ std::string read_source(const fs::path& relative) {
 
 std::set<std::string> every_spelling() {
     std::set<std::string> words;
-    for (const hosts::OptionSpec& spec : hosts::option_table())
-        for (const std::string& word : hosts::option_spellings(spec)) words.insert(word);
+    for (const hosts::OptionRow& row : hosts::option_table())
+        for (const std::string& word : hosts::option_spellings(row)) words.insert(word);
     return words;
 }
 
@@ -59,8 +59,8 @@ std::string manual_page_of_the_game() {
 
 TEST(OptionTable, HelpTellsEveryOption) {
     const std::string help = hosts::usage_text();
-    for (const hosts::OptionSpec& spec : hosts::option_table())
-        for (const std::string& word : hosts::option_spellings(spec))
+    for (const hosts::OptionRow& row : hosts::option_table())
+        for (const std::string& word : hosts::option_spellings(row))
             EXPECT_NE(help.find(word), std::string::npos) << word;
 }
 
@@ -73,10 +73,10 @@ TEST(OptionTable, TheManualPageNamesEveryOptionAndSettingAndNoOtherOption) {
     for (const std::string& word : named_set)
         EXPECT_TRUE(known.count(word)) << "the manual page names " << word << ", which tangloo does not have";
     const std::string settings = page.substr(page.find(".SH SETTINGS"));
-    for (const hosts::OptionSpec& spec : hosts::option_table())
-        if (!spec.setting.section.empty()) {
-            const std::string key = std::regex_replace(std::string(spec.setting.key), std::regex("-"), "\\-");
-            EXPECT_NE(settings.find(key), std::string::npos) << "SETTINGS misses " << spec.setting.key;
+    for (const hosts::OptionRow& row : hosts::option_table())
+        if (!row.setting.section.empty()) {
+            const std::string key = std::regex_replace(std::string(row.setting.key), std::regex("-"), "\\-");
+            EXPECT_NE(settings.find(key), std::string::npos) << "SETTINGS misses " << row.setting.key;
         }
 }
 
@@ -148,7 +148,7 @@ TEST(OptionTable, ThePageTakesTheMachinesAdapterAndMouseAndHandsTheRestToTheProg
 // The page's controls are the table's: every adapter --help names, the default
 // first, and the mouse's default, in the JSON the page carries.
 TEST(OptionTable, ThePageOffersWhatTheProgramTakesTheDefaultsFirst) {
-    const hosts::OptionSpec* adapter = hosts::option_named("--machine-adapter").spec;
+    const hosts::OptionRow* adapter = hosts::option_named("--machine-adapter").row;
     ASSERT_TRUE(adapter && adapter->page && adapter->choices);
     const std::vector<hosts::OptionChoice> choices = adapter->choices();
     std::set<std::string> offered, in_help;
@@ -158,7 +158,7 @@ TEST(OptionTable, ThePageOffersWhatTheProgramTakesTheDefaultsFirst) {
     EXPECT_EQ(offered, in_help);
     ASSERT_FALSE(choices.empty());
     EXPECT_EQ(machine::adapter_named(choices.front().value), machine::MachineConfig{}.adapter);
-    EXPECT_EQ(hosts::option_named("--mouse").spec->on_by_default, hosts::Options{}.machine.mouse);
+    EXPECT_EQ(hosts::option_named("--mouse").row->on_by_default, hosts::Options{}.machine.mouse);
 
     const std::string json = hosts::page_options_json();
     EXPECT_NE(json.find(R"("machine-adapter":{"choices":[{"value":"vga","title":"VGA"},{"value":"ega")"), std::string::npos)
