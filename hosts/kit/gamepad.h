@@ -15,6 +15,7 @@
 #include <map>
 #include <optional>
 
+#include "hosts/kit/gamepad_actions.h"
 #include "machine/input_event.h"
 #include "machine/keymap.h"
 
@@ -29,14 +30,7 @@ machine::PointerAt stick_step(machine::PointerAt from, int x, int y, double seco
 class Gamepads {
 public:
     using Clock = std::chrono::steady_clock;
-    struct Actions {
-        std::function<void(const machine::KeyStroke&)> key;
-        std::function<void(uint8_t bit, bool down)> button;  // the mouse's buttons
-        std::function<void(const machine::PointerAt&)> pointer;
-        std::function<void()> pause;    // empty where the host has no pause
-        std::function<bool()> paused;   // empty: never paused
-        std::function<bool()> showing_text;  // text mode: keys; graphics: the pointer
-    };
+    using Actions = GamepadActions;
     Gamepads(Actions actions, Clock::duration refresh_period);
     ~Gamepads();
     Gamepads(const Gamepads&) = delete;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "hosts/kit/gamepad_actions.h"
 #include "machine/input_event.h"
 
 namespace terminal {
@@ -17,12 +18,7 @@ namespace terminal {
 class TerminalGamepads {
 public:
     using Clock = std::chrono::steady_clock;
-    struct Actions {
-        std::function<void(const machine::KeyStroke&)> key;
-        std::function<void(uint8_t bit, bool down)> button;  // the mouse's buttons
-        std::function<void(const machine::PointerAt&)> pointer;
-        std::function<bool()> showing_text;  // text mode: keys; graphics: the pointer
-    };
+    using Actions = hosts::GamepadActions;  // the terminal has no pause
     // Controllers read every `refresh_period` while a stick is off centre or a key
     // repeats. None where SDL is not built or the player sits at another machine.
     static std::unique_ptr<TerminalGamepads> open(Actions actions, Clock::duration refresh_period);

@@ -11,9 +11,7 @@ namespace {
 class SdlGamepads final : public TerminalGamepads {
 public:
     SdlGamepads(Actions actions, Clock::duration refresh_period)
-        : pads_(hosts::Gamepads::Actions{std::move(actions.key), std::move(actions.button), std::move(actions.pointer), {},
-                                         {}, std::move(actions.showing_text)},
-                refresh_period) {}
+        : pads_(std::move(actions), refresh_period) {}
     // SDL's complaints (no joystick devices to read) would land on the screen.
     void start() override {
         without_stderr([this] { pads_.start(); });

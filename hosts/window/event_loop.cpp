@@ -27,9 +27,9 @@ EventLoop::EventLoop(WindowView& view, WindowHost& host, hosts::AudioOutput& aud
                   push_buttons();
               },
               [this](const machine::PointerAt& at) { host_.push_input(at); },
+              [this] { return host_.showing_text(); },
               [this] { perform(Hotkey::pause); },
               [this] { return host_.paused(); },
-              [this] { return host_.showing_text(); },
           },
           std::chrono::duration_cast<Clock::duration>(view.refresh_period())),
       refresh_period_(std::chrono::duration_cast<Clock::duration>(view.refresh_period())),
