@@ -8,12 +8,6 @@
 #include "hosts/window/wake_events.h"
 
 namespace window {
-namespace {
-
-// The window waits this long for the program's first picture before it shows without.
-constexpr auto first_picture_wait = std::chrono::milliseconds(100);
-
-}  // namespace
 
 EventLoop::EventLoop(WindowView& view, WindowHost& host, hosts::AudioOutput& audio, Uint32 wake_event, bool mouse,
                      PhotoDrops& drops)
@@ -106,16 +100,7 @@ void EventLoop::handle(const SDL_Event& event) {
     }
     if (gamepads_.handle(event)) return;
     switch (event.type) {
-        case SDL_QUIT:
-            if (!close_.asked()) {
-                // The player is done with the window: it goes now, and the program's
-                // way out (saving the scores) runs without waiting on the clock.
-                take_window_away();
-                host_.let_time_run_free();
-                host_.push_input(machine::CloseRequest{});
-                close_.ask(Clock::now());
-            }
-            break;
+        case SDL_QUIT: window_closed(); break;
         case SDL_KEYDOWN:
             if (const auto hotkey = keyboard_.key_down(event.key)) perform(*hotkey);
             break;
@@ -140,6 +125,9 @@ void EventLoop::handle(const SDL_Event& event) {
             SDL_free(event.drop.file);
             break;
         case SDL_WINDOWEVENT:
+            // SDL says quit only when its last window closes; the window's own close
+            // counts when SDL has another window (one that only carries wake-ups).
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) window_closed();
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_MOVED)
                 view_.moved();
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) view_.redraw();
@@ -158,6 +146,16 @@ void EventLoop::handle(const SDL_Event& event) {
             break;
         default: break;
     }
+}
+
+void EventLoop::window_closed() {
+    if (close_.asked()) return;
+    // The player is done with the window: it goes now, and the program's way out
+    // (saving the scores) runs without waiting on the clock.
+    take_window_away();
+    host_.let_time_run_free();
+    host_.push_input(machine::CloseRequest{});
+    close_.ask(Clock::now());
 }
 
 void EventLoop::perform(Hotkey hotkey) {

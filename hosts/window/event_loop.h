@@ -20,6 +20,9 @@
 
 namespace window {
 
+// The window waits this long for the program's first picture before it shows without.
+constexpr auto first_picture_wait = std::chrono::milliseconds(100);
+
 class EventLoop {
 public:
     using Clock = std::chrono::steady_clock;
@@ -47,6 +50,8 @@ private:
     void show_window();
     void look_for_sound_card();
     void take_window_away();
+    // The player closed the window: the program is asked to end.
+    void window_closed();
     void on_deadlines(Clock::time_point now);
     std::optional<Clock::time_point> next_deadline() const;
 

@@ -13,6 +13,7 @@
 #include "hosts/kit/audio_output.h"
 #include "hosts/kit/unsaved_report.h"
 #include "hosts/window/compose_cache.h"
+#include "hosts/window/early_window.h"
 #include "hosts/window/event_loop.h"
 #include "hosts/window/photo_drops.h"
 #include "hosts/window/program_thread.h"
@@ -60,19 +61,6 @@ std::optional<int> run_window(hosts::Session& session, std::string& why_not) {
     host->set_phosphor(options.phosphor);
     {
         ProgramThread program(session, *host, wake_event);
-        SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-        // SDL's X11 video opens an input method, which parses the compose table.
-        use_compose_cache();
-        // Video is started once, on a driver checked to show a window: starting it twice
-        // could land the second time on a driver that draws nowhere.
-        if (SDL_Init(SDL_INIT_EVENTS) != 0 || !start_video(why_not)) {
-            if (why_not.empty()) why_not = SDL_GetError();
-            SDL_Quit();
-            return std::nullopt;
-        }
-        wake_event = SDL_RegisterEvents(1);
-        WindowView view;
-        std::string error;
         const auto state_file = hosts::window_state_file();
         auto remembered = state_file ? hosts::read_window_state(*state_file) : std::nullopt;
         const bool fullscreen = options.fullscreen_chosen || !remembered ? options.fullscreen : remembered->fullscreen;
@@ -90,7 +78,25 @@ std::optional<int> run_window(hosts::Session& session, std::string& why_not) {
             placement = remembered;
         }
         const PixelShape shape = options.square_pixels ? PixelShape::square : PixelShape::four_by_three;
-        bool opened = view.open(shape, options.scale, fullscreen, placement, error);
+        // On X the window shows the program's first picture while SDL starts.
+        std::optional<EarlyWindow> early;
+        if (!fullscreen && EarlyWindow::wanted())
+            early.emplace(*host, shape, options.scale, placement, WindowHost::Clock::now() + first_picture_wait);
+        SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+        // SDL's X11 video opens an input method, which parses the compose table.
+        use_compose_cache();
+        // Video is started once, on a driver checked to show a window: starting it twice
+        // could land the second time on a driver that draws nowhere.
+        if (SDL_Init(SDL_INIT_EVENTS) != 0 || !start_video(why_not)) {
+            if (why_not.empty()) why_not = SDL_GetError();
+            early.reset();
+            SDL_Quit();
+            return std::nullopt;
+        }
+        wake_event = SDL_RegisterEvents(1);
+        WindowView view;
+        std::string error;
+        bool opened = view.open(shape, options.scale, fullscreen, placement, error, early ? &*early : nullptr);
         // A remembered place the window cannot have (a size SDL refuses, a file from
         // elsewhere) is forgotten: the window opens at its default size and the file
         // is written again now, so the next start does not meet it either.

@@ -48,6 +48,12 @@ constexpr int running_server_attempts = 22;
 constexpr auto pause_step = std::chrono::milliseconds(50);
 constexpr auto longest_pause = std::chrono::milliseconds(250);
 
+std::vector<std::string> built_in_drivers() {
+    std::vector<std::string> built_in;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) built_in.emplace_back(SDL_GetVideoDriver(i));
+    return built_in;
+}
+
 }  // namespace
 
 bool driver_shows_a_window(std::string_view driver, bool chosen_by_player) {
@@ -76,10 +82,8 @@ bool start_video(std::string& why_not) {
         why_not = std::string("SDL_VIDEODRIVER=") + chosen + ": " + SDL_GetError();
         return false;
     }
-    std::vector<std::string> built_in;
-    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) built_in.emplace_back(SDL_GetVideoDriver(i));
     why_not.clear();
-    for (const auto& [driver, attempts] : drivers_to_try(built_in, this_session())) {
+    for (const auto& [driver, attempts] : drivers_to_try(built_in_drivers(), this_session())) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, driver.c_str());
         for (int attempt = 1; attempt <= attempts; ++attempt) {
             if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
@@ -92,6 +96,12 @@ bool start_video(std::string& why_not) {
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (why_not.empty()) why_not = "this SDL has no video driver that opens a window";
     return false;
+}
+
+std::string first_video_driver() {
+    if (const char* chosen = std::getenv("SDL_VIDEODRIVER"); chosen && *chosen) return chosen;
+    const auto drivers = drivers_to_try(built_in_drivers(), this_session());
+    return drivers.empty() ? std::string() : drivers.front().driver;
 }
 
 }  // namespace window

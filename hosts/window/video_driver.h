@@ -40,4 +40,8 @@ std::vector<DriverAttempt> drivers_to_try(const std::vector<std::string>& built_
 // driver answered.
 bool start_video(std::string& why_not);
 
+// The driver start_video tries first: the player's SDL_VIDEODRIVER, else the first
+// of drivers_to_try for this session; empty when there is none.
+std::string first_video_driver();
+
 }  // namespace window

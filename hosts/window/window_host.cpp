@@ -89,6 +89,13 @@ bool WindowHost::wait_for_update(Clock::time_point until) {
     return frame_arrived_.wait_until(lock, until, [this] { return frame_new_; });
 }
 
+bool WindowHost::peek_picture(machine::Frame& frame) {
+    std::lock_guard lock(frame_mutex_);
+    if (shared_frame_.width <= 0 || shared_frame_.height <= 0) return false;
+    frame = shared_frame_;
+    return true;
+}
+
 bool WindowHost::take_update(machine::Frame& frame, FrameUpdate& update) {
     update = {};
     std::lock_guard lock(frame_mutex_);

@@ -49,6 +49,10 @@ public:
     // Waits until the program has a picture to take or `until` passes; whether it has.
     // The first picture goes straight to the window this way, not through its events.
     bool wait_for_update(Clock::time_point until);
+    // The newest picture, copied without taking it (the next take_update still sees
+    // it all); false when there is none yet. For a window shown before the window
+    // thread takes its first update.
+    bool peek_picture(machine::Frame& frame);
     // Whether the display shows a text mode (menus, text play) rather than graphics
     // (the Jigsaw): a gamepad steers by keys in the one and by the pointer in the other.
     bool showing_text() const { return showing_text_.load(); }

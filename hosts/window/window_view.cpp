@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "hosts/window/window_geometry.h"
 #include "hosts/window/window_scale.h"
 #include "hosts/window/x11_desktop.h"
 
@@ -16,81 +17,81 @@ constexpr int base_height = picture_base_height;
 
 WindowView::~WindowView() {
     if (own_canvas_) SDL_FreeSurface(own_canvas_);
+    close();
+}
+
+void WindowView::close() {
+    if (wake_window_) SDL_DestroyWindow(wake_window_);
+    wake_window_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    // SDL leaves a window it took over to the one that opened it.
+    if (taken_over_) taken_over_->close();
+    taken_over_ = nullptr;
 }
 
 namespace {
-// Whether a window at `wanted` would be seen on one of the screens there are now: a
-// monitor may have gone since the window was last there.
-bool on_a_screen(const SDL_Rect& wanted) {
+// The screens as SDL sees them.
+ScreenLayout sdl_screens(int fallback_width, int fallback_height) {
+    ScreenLayout layout;
+    SDL_Rect first{0, 0, fallback_width, fallback_height};
+    SDL_GetDisplayBounds(0, &first);
+    SDL_Rect usable = first;
+    SDL_GetDisplayUsableBounds(0, &usable);
+    layout.first = {first.x, first.y, first.w, first.h};
+    layout.first_usable = {usable.x, usable.y, usable.w, usable.h};
     for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
         SDL_Rect bounds{};
-        SDL_Rect common{};
-        if (SDL_GetDisplayBounds(display, &bounds) == 0 && SDL_IntersectRect(&wanted, &bounds, &common) &&
-            common.w >= 64 && common.h >= 64)
-            return true;
+        if (SDL_GetDisplayBounds(display, &bounds) == 0) layout.screens.push_back({bounds.x, bounds.y, bounds.w, bounds.h});
     }
-    return false;
+    return layout;
 }
 }  // namespace
 
 bool WindowView::open(PixelShape shape, int scale, bool fullscreen, const std::optional<hosts::WindowPlacement>& placement,
-                      std::string& error) {
-    if (window_) SDL_DestroyWindow(window_);  // a second try at another size
-    window_ = nullptr;
+                      std::string& error, EarlyWindow* early) {
+    close();  // a second try at another size
     laid_out_w_ = laid_out_h_ = 0;
     shape_ = shape;
-    SDL_Rect usable{};
-    if (scale > 0 && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
-        const int fitting = fitting_scale(scale, usable.w, usable.h);
-        if (fitting < scale)
-            std::cerr << "tangloo: --scale " << scale << " does not fit this screen (" << usable.w << " x " << usable.h
-                      << " usable); using --scale " << fitting << "\n";
-        scale = fitting;
-    }
-    scale_ = scale;
-    int width = base_width * std::max(scale, 1);
-    int height = base_height * std::max(scale, 1);
-    if (scale == 0) {
-        // Without a scale: as large as whole multiples allow on this screen, at most 2.
-        width = base_width * 2;
-        height = base_height * 2;
-        if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && (usable.w < width || usable.h < height + 40)) {
-            width = base_width * 3 / 2;
-            height = base_height * 3 / 2;
-            if (usable.w < width || usable.h < height + 40) {
-                width = base_width;
-                height = base_height;
-            }
-        }
-    }
-    if (placement) {
-        width = std::max(placement->width, base_width / 2);
-        height = std::max(placement->height, base_height / 2);
-    }
-    // Centred on the first screen unless it has a place of its own on one.
-    SDL_Rect first{0, 0, width, height};
-    SDL_GetDisplayBounds(0, &first);
-    int x = first.x + (first.w - width) / 2, y = first.y + (first.h - height) / 2;
-    if (placement && !SDL_WINDOWPOS_ISCENTERED(placement->x) && on_a_screen({placement->x, placement->y, width, height})) {
-        x = placement->x;
-        y = placement->y;
-    }
+    const ScreenLayout screens = sdl_screens(base_width * 2, base_height * 2);
+    const WindowGeometry geometry = window_geometry(scale, placement, screens);
+    if (geometry.scale < scale)
+        std::cerr << "tangloo: --scale " << scale << " does not fit this screen (" << screens.first_usable.w << " x "
+                  << screens.first_usable.h << " usable); using --scale " << geometry.scale << "\n";
+    scale_ = geometry.scale;
+    const int x = geometry.x, y = geometry.y, width = geometry.width, height = geometry.height;
     // On X11 the window's pixels go straight to the server (shared memory where it
     // can); SDL would otherwise put a texture, and with it the whole GL stack, in
     // between, which without a GPU costs far more than it saves. A player's own
     // choice of the hint stands.
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver && std::string_view(driver) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // The window opened early is this one when it has this place and size.
+    std::optional<EarlyWindow::Opened> opened = early ? early->opened() : std::nullopt;
+    if (opened && !fullscreen && opened->geometry == geometry && driver && std::string_view(driver) == "x11") {
+        window_ = SDL_CreateWindowFrom(reinterpret_cast<const void*>(uintptr_t(opened->window)));
+        if (window_) {
+            taken_over_ = early;
+            EarlyWindow::hand_over(window_);
+            // SDL wakes its event wait from other threads with a message to its newest
+            // window, which X delivers to the connection that opened that window: for
+            // one opened early, not SDL's. A hidden window of SDL's own takes them.
+            wake_window_ = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN);
+        }
+    }
+    if (early && !taken_over_) early->close();
     // Opened at its place and size and kept hidden until it has the program's first
     // picture: no black frame, no resize, nothing of what lay under it.
-    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
-    window_ = SDL_CreateWindow("Tangloo", x, y, width, height, flags);
+    if (!window_) {
+        const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+        window_ = SDL_CreateWindow("Tangloo", x, y, width, height, flags);
+    }
     if (!window_) {
         error = SDL_GetError();
         return false;
     }
     SDL_SetWindowMinimumSize(window_, base_width / 2, base_height / 2);
+    if (taken_over_) SDL_SetWindowResizable(window_, SDL_TRUE);  // SDL takes a window over as fixed
     windowed_ = {x, y, width, height, false};
     full_ = Fullscreen::off;
     ignore_pointer_elsewhere(window_);
@@ -105,11 +106,13 @@ bool WindowView::open(PixelShape shape, int scale, bool fullscreen, const std::o
 
 void WindowView::show() {
     if (mapped_ || !window_) return;
-    SDL_ShowWindow(window_);
+    if (taken_over_) EarlyWindow::show(window_);
+    else SDL_ShowWindow(window_);
     mapped_ = true;
     // The surface holds the picture already, unless the window got another size.
     if (canvas() && painted_whole_) SDL_UpdateWindowSurface(window_);
     else redraw();
+    if (taken_over_) EarlyWindow::drop_background(window_);
 }
 
 SDL_Surface* WindowView::canvas() {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "hosts/window/early_window.h"
 #include "hosts/window/picture_scaler.h"
 #include "hosts/window/window_state.h"
 #include "machine/display/frame.h"
@@ -30,8 +31,10 @@ public:
     // `scale` 0 fits the picture to the window; N keeps it at whole multiples. The
     // window opens at `placement` when there is one (its position centred when
     // SDL_WINDOWPOS_CENTERED or on no screen there is now), hidden until show().
+    // An `early` window opened at that very place and size is taken over instead
+    // (and closed when it is not the one wanted).
     bool open(PixelShape shape, int scale, bool fullscreen, const std::optional<hosts::WindowPlacement>& placement,
-              std::string& error);
+              std::string& error, EarlyWindow* early = nullptr);
     // Maps the window with the picture it has by now.
     void show();
     bool shown() const { return mapped_; }
@@ -65,11 +68,14 @@ public:
     Uint32 window_id() const { return window_ ? SDL_GetWindowID(window_) : 0; }
 
 private:
+    void close();
     SDL_Surface* canvas();
     void paint(const std::vector<Rect>& areas);
     void lay_out(SDL_Surface* surface);
 
     SDL_Window* window_ = nullptr;
+    EarlyWindow* taken_over_ = nullptr;  // the early window this one is, when it is
+    SDL_Window* wake_window_ = nullptr;  // beside a window taken over: where SDL's wake-ups go
     SDL_Surface* own_canvas_ = nullptr;  // when the window's surface is not 32-bit
     PixelShape shape_ = PixelShape::four_by_three;
     int scale_ = 0;

@@ -63,10 +63,10 @@ bool supports(Display* display, ::Window root, Atom wanted) {
 
 }  // namespace
 
-bool desktop_does_fullscreen(SDL_Window* window) {
+bool desktop_has_window_manager(SDL_Window* window) {
     const auto x = x_window_of(window);
-    if (!x) return true;
-    // A window manager that says it does fullscreen, and is still running: its check
+    if (!x) return false;
+    // A window manager that names its check window, and is still running: the check
     // window names itself (a stale one left by a manager that ended does not, or is gone).
     const ::Window root = DefaultRootWindow(x->display);
     int (*previous)(Display*, XErrorEvent*) = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
@@ -74,7 +74,14 @@ bool desktop_does_fullscreen(SDL_Window* window) {
     const bool alive = manager != 0 && supporting_window(x->display, manager) == manager;
     XSync(x->display, False);
     XSetErrorHandler(previous);
-    return alive && supports(x->display, root, XInternAtom(x->display, "_NET_WM_STATE_FULLSCREEN", False));
+    return alive;
+}
+
+bool desktop_does_fullscreen(SDL_Window* window) {
+    const auto x = x_window_of(window);
+    if (!x) return true;
+    return desktop_has_window_manager(window) &&
+           supports(x->display, DefaultRootWindow(x->display), XInternAtom(x->display, "_NET_WM_STATE_FULLSCREEN", False));
 }
 
 void ignore_pointer_elsewhere(SDL_Window* window) {
@@ -91,6 +98,7 @@ void ignore_pointer_elsewhere(SDL_Window* window) {
 #else
 
 bool desktop_does_fullscreen(SDL_Window*) { return true; }
+bool desktop_has_window_manager(SDL_Window*) { return false; }
 void ignore_pointer_elsewhere(SDL_Window*) {}
 
 #endif

@@ -12,6 +12,10 @@ namespace window {
 // one that knows nothing of fullscreen windows).
 bool desktop_does_fullscreen(SDL_Window* window);
 
+// Whether a window manager that follows the desktop conventions (EWMH) is running on
+// the X display of `window`; false off X.
+bool desktop_has_window_manager(SDL_Window* window);
+
 // SDL asks X for every pointer motion on the whole screen (for relative motion,
 // which this window never uses), so the program would wake on each move anywhere;
 // this takes that request back. Nothing off X.

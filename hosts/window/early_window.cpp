@@ -1,0 +1,392 @@
+// early_window.cpp: the window opened on the host's own X connection and handed to SDL.
+#include "hosts/window/early_window.h"
+
+#include <string>
+#include <string_view>
+
+#include "hosts/window/video_driver.h"
+#include "hosts/window/window_scale.h"
+
+#ifdef TANGLOO_WINDOW_X11
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/Xrandr.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+#include <vector>
+
+#include "hosts/window/x11_desktop.h"
+#endif
+
+namespace window {
+
+#ifdef TANGLOO_WINDOW_X11
+
+struct EarlyWindow::Connection {
+    Display* display = nullptr;
+    ::Window window = 0;
+    bool bypass_compositor = true;  // SDL's hints, read before the thread starts
+    bool answer_pings = true;
+};
+
+namespace {
+
+// A colour channel of 8 bits: where it lies in a pixel, or -1.
+int channel_shift(unsigned long mask) {
+    if (mask == 0) return -1;
+    const int shift = std::countr_zero(mask);
+    return (mask >> shift) == 0xFF ? shift : -1;
+}
+
+Rect intersection(const Rect& a, const Rect& b) {
+    const int x = std::max(a.x, b.x), y = std::max(a.y, b.y);
+    const int right = std::min(a.x + a.w, b.x + b.w), bottom = std::min(a.y + a.h, b.y + b.h);
+    return right > x && bottom > y ? Rect{x, y, right - x, bottom - y} : Rect{};
+}
+
+// The screens as SDL will see them, where that is plain: one monitor (the whole X
+// screen without RandR), less what the desktop's _NET_WORKAREA leaves out. Nothing
+// with several monitors: which of them comes first is SDL's to say.
+std::optional<ScreenLayout> x_screens(Display* display) {
+    const ::Window root = DefaultRootWindow(display);
+    Rect first{0, 0, DisplayWidth(display, DefaultScreen(display)), DisplayHeight(display, DefaultScreen(display))};
+    int event = 0, error = 0, major = 0, minor = 0;
+    if (XRRQueryExtension(display, &event, &error) && XRRQueryVersion(display, &major, &minor) &&
+        (major > 1 || (major == 1 && minor >= 5))) {
+        int count = 0;
+        XRRMonitorInfo* monitors = XRRGetMonitors(display, root, True, &count);
+        const bool one = monitors && count == 1;
+        if (one) first = {monitors[0].x, monitors[0].y, monitors[0].width, monitors[0].height};
+        if (monitors) XRRFreeMonitors(monitors);
+        if (!one) return std::nullopt;
+    }
+    ScreenLayout layout{first, first, {first}};
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, root, XInternAtom(display, "_NET_WORKAREA", False), 0, 4, False, XA_CARDINAL, &type,
+                           &format, &count, &after, &data) == Success &&
+        type == XA_CARDINAL && format == 32 && count >= 4) {
+        const long* area = reinterpret_cast<const long*>(data);
+        layout.first_usable = intersection(first, {int(area[0]), int(area[1]), int(area[2]), int(area[3])});
+    }
+    if (data) XFree(data);
+    return layout;
+}
+
+// The name window managers and desktop files know the program's windows by, as SDL
+// gives its own: SDL_VIDEO_X11_WMCLASS, else the executable's name.
+std::string class_name() {
+    if (const char* chosen = std::getenv("SDL_VIDEO_X11_WMCLASS")) return chosen;
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    return !error && !executable.filename().empty() ? executable.filename().string() : "tangloo";
+}
+
+// What the desktop is told of the window, as SDL tells it of a window it opens: a
+// normal, resizable window of this process, at its own place, that takes the
+// keyboard, is closed by asking, and answers pings.
+struct Described {
+    Display* display = nullptr;
+    ::Window window = 0;
+    bool bypass_compositor = true;
+    bool answer_pings = true;
+};
+
+void describe(const Described& x, const WindowGeometry& geometry) {
+    Display* d = x.display;
+    const char* names[] = {"WM_DELETE_WINDOW",     "WM_TAKE_FOCUS", "_NET_WM_PING",           "_NET_WM_PID",
+                           "_NET_WM_WINDOW_TYPE",  "_NET_WM_WINDOW_TYPE_NORMAL", "_NET_WM_BYPASS_COMPOSITOR",
+                           "_NET_WM_NAME",         "UTF8_STRING"};
+    enum { delete_window, take_focus, ping, pid, window_type, normal, bypass, net_name, utf8, count };
+    Atom atoms[count];
+    XInternAtoms(d, const_cast<char**>(names), count, False, atoms);
+
+    std::string name = class_name();
+    XSizeHints* size = XAllocSizeHints();
+    XWMHints* hints = XAllocWMHints();
+    XClassHint* named = XAllocClassHint();
+    if (size && hints && named) {
+        size->flags = USPosition | PMinSize;
+        size->x = geometry.x;
+        size->y = geometry.y;
+        size->min_width = picture_base_width / 2;
+        size->min_height = picture_base_height / 2;
+        hints->flags = InputHint;
+        hints->input = True;
+        named->res_name = name.data();
+        named->res_class = name.data();
+        XSetWMProperties(d, x.window, nullptr, nullptr, nullptr, 0, size, hints, named);
+    }
+    XFree(size);
+    XFree(hints);
+    XFree(named);
+    const long process = long(getpid());
+    XChangeProperty(d, x.window, atoms[pid], XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&process), 1);
+    XChangeProperty(d, x.window, atoms[window_type], XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&atoms[normal]), 1);
+    if (x.bypass_compositor) {
+        const long yes = 1;
+        XChangeProperty(d, x.window, atoms[bypass], XA_CARDINAL, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(&yes), 1);
+    }
+    Atom protocols[] = {atoms[delete_window], atoms[take_focus], atoms[ping]};
+    XSetWMProtocols(d, x.window, protocols, x.answer_pings ? 3 : 2);
+    static constexpr std::string_view title = "Tangloo";
+    XStoreName(d, x.window, title.data());
+    XChangeProperty(d, x.window, atoms[net_name], atoms[utf8], 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(title.data()), int(title.size()));
+    // A frame with its decorations, as SDL asks of a desktop that knows Motif's hints.
+    const Atom motif = XInternAtom(d, "_MOTIF_WM_HINTS", True);
+    if (motif != None) {
+        const long decorated[5] = {1L << 1, 0, 1, 0, 0};
+        XChangeProperty(d, x.window, motif, motif, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(decorated),
+                        5);
+    }
+}
+
+struct SdlX11 {
+    Display* display = nullptr;
+    ::Window window = 0;
+};
+
+std::optional<SdlX11> sdl_x11(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return std::nullopt;
+    return SdlX11{info.info.x11.display, info.info.x11.window};
+}
+
+}  // namespace
+
+bool EarlyWindow::wanted() { return first_video_driver() == "x11"; }
+
+EarlyWindow::EarlyWindow(WindowHost& host, PixelShape shape, int scale, std::optional<hosts::WindowPlacement> placement,
+                         std::chrono::steady_clock::time_point picture_by)
+    : x_(std::make_unique<Connection>()) {
+    x_->bypass_compositor = SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, SDL_TRUE);
+    x_->answer_pings = SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_NET_WM_PING, SDL_TRUE);
+    // Each connection is used by one thread at a time; the library's own state is
+    // shared with SDL's connection, on the main thread.
+    XInitThreads();
+    thread_ = std::thread([this, &host, shape, scale, placement, picture_by] {
+        open(host, shape, scale, placement, picture_by);
+    });
+}
+
+EarlyWindow::~EarlyWindow() {
+    if (thread_.joinable()) thread_.join();
+    close();
+    if (x_->display) XCloseDisplay(x_->display);
+}
+
+std::optional<EarlyWindow::Opened> EarlyWindow::opened() {
+    if (thread_.joinable()) thread_.join();
+    return opened_;
+}
+
+void EarlyWindow::close() {
+    if (thread_.joinable()) thread_.join();
+    if (x_->display && x_->window) {
+        XDestroyWindow(x_->display, x_->window);
+        XFlush(x_->display);
+    }
+    x_->window = 0;
+    opened_.reset();
+}
+
+void EarlyWindow::open(WindowHost& host, PixelShape shape, int scale, const std::optional<hosts::WindowPlacement>& placement,
+                       std::chrono::steady_clock::time_point picture_by) {
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) return;
+    x_->display = d;
+    // Pixels of 8-bit channels in 32 bits, as the picture is painted.
+    const int screen = DefaultScreen(d);
+    Visual* visual = DefaultVisual(d, screen);
+    const int depth = DefaultDepth(d, screen);
+    const PixelLayout layout{channel_shift(visual->red_mask), channel_shift(visual->green_mask),
+                             channel_shift(visual->blue_mask)};
+    int formats = 0;
+    bool four_bytes = false;
+    if (XPixmapFormatValues* listed = XListPixmapFormats(d, &formats)) {
+        for (int i = 0; i < formats; ++i) four_bytes |= listed[i].depth == depth && listed[i].bits_per_pixel == 32;
+        XFree(listed);
+    }
+    if (visual->c_class != TrueColor || depth != 24 || !four_bytes || layout.red_shift < 0 || layout.green_shift < 0 ||
+        layout.blue_shift < 0)
+        return;
+    const auto screens = x_screens(d);
+    if (!screens) return;
+    const WindowGeometry geometry = window_geometry(scale, placement, *screens);
+
+    XSetWindowAttributes attributes{};
+    attributes.background_pixmap = None;
+    attributes.border_pixel = 0;
+    attributes.backing_store = NotUseful;
+    attributes.colormap = DefaultColormap(d, screen);
+    x_->window = XCreateWindow(d, DefaultRootWindow(d), geometry.x, geometry.y, unsigned(geometry.width),
+                               unsigned(geometry.height), 0, depth, InputOutput, visual,
+                               CWBackPixmap | CWBorderPixel | CWBackingStore | CWColormap, &attributes);
+    if (!x_->window) return;
+    describe({d, x_->window, x_->bypass_compositor, x_->answer_pings}, geometry);
+    opened_ = Opened{x_->window, geometry, false};
+
+    machine::Frame frame;
+    if (!host.wait_for_update(picture_by) || !host.peek_picture(frame)) {
+        XFlush(d);
+        return;
+    }
+    // The picture as the window paints it, black around it.
+    const size_t width = size_t(geometry.width), height = size_t(geometry.height);
+    std::unique_ptr<uint32_t[]> pixels(new uint32_t[width * height]);
+    PictureScaler scaler;
+    scaler.configure(frame.width, frame.height,
+                     picture_rect(shape, geometry.scale, geometry.width, geometry.height, frame.width, frame.height));
+    const Rect inside = scaler.picture();
+    for (size_t y = 0; y < height; ++y) {
+        uint32_t* row = pixels.get() + y * width;
+        const bool picture_row = int(y) >= inside.y && int(y) < inside.y + inside.h;
+        if (!picture_row) {
+            std::fill(row, row + width, 0);
+            continue;
+        }
+        std::fill(row, row + inside.x, 0);
+        std::fill(row + inside.x + inside.w, row + width, 0);
+    }
+    scaler.paint(frame, {0, 0, frame.width, frame.height}, pixels.get(), geometry.width, layout);
+    XImage* image = XCreateImage(d, visual, unsigned(depth), ZPixmap, 0, reinterpret_cast<char*>(pixels.get()),
+                                 unsigned(width), unsigned(height), 32, int(width * 4));
+    if (!image) return;
+    image->byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
+    // Put into a pixmap that becomes the window's background: the server paints it as
+    // it maps the window, so the window is never seen without its picture.
+    const Pixmap picture = XCreatePixmap(d, x_->window, unsigned(width), unsigned(height), unsigned(depth));
+    GC gc = XCreateGC(d, picture, 0, nullptr);
+    XPutImage(d, picture, gc, image, 0, 0, 0, 0, unsigned(width), unsigned(height));
+    XFreeGC(d, gc);
+    image->data = nullptr;  // the pixels are ours
+    XDestroyImage(image);
+    XSetWindowBackgroundPixmap(d, x_->window, picture);
+    XFreePixmap(d, picture);  // the window keeps it while it is its background
+    XMapWindow(d, x_->window);
+    XFlush(d);
+    opened_->mapped = true;
+}
+
+void EarlyWindow::hand_over(SDL_Window* window) {
+    const auto x = sdl_x11(window);
+    if (!x) return;
+    Display* d = x->display;
+    XSelectInput(d, x->window,
+                 FocusChangeMask | EnterWindowMask | LeaveWindowMask | ExposureMask | ButtonPressMask | ButtonReleaseMask |
+                     PointerMotionMask | KeyPressMask | KeyReleaseMask | PropertyChangeMask | StructureNotifyMask |
+                     KeymapStateMask);
+    // The window's frame: its outermost ancestor below the root (the window itself
+    // where no window manager put one round it).
+    ::Window frame = x->window;
+    for (;;) {
+        ::Window root = 0, parent = 0, *children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(d, frame, &root, &parent, &children, &count)) break;
+        if (children) XFree(children);
+        if (parent == root || parent == 0) break;
+        frame = parent;
+    }
+    XWindowAttributes outer{}, inner{};
+    XGetWindowAttributes(d, frame, &outer);
+    XGetWindowAttributes(d, x->window, &inner);
+    const Atom extents_atom = XInternAtom(d, "_NET_FRAME_EXTENTS", False);
+    long left = 0, top = 0;
+    bool extents = false;
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(d, x->window, extents_atom, 0, 4, False, XA_CARDINAL, &type, &format, &count, &after, &data) ==
+            Success &&
+        type == XA_CARDINAL && format == 32 && count == 4) {
+        left = reinterpret_cast<const long*>(data)[0];
+        top = reinterpret_cast<const long*>(data)[2];
+        extents = true;
+    }
+    if (data) XFree(data);
+    // SDL learns a window's place and its frame from the events the desktop sends as it
+    // frames and places it, which came before SDL's connection asked for them. They go
+    // into SDL's own queue, as the window manager would have sent them: the frame
+    // (SDL reads it itself), then the window at its frame's corner plus that frame.
+    XEvent configure{};
+    configure.xconfigure.type = ConfigureNotify;
+    configure.xconfigure.send_event = True;
+    configure.xconfigure.display = d;
+    configure.xconfigure.event = x->window;
+    configure.xconfigure.window = x->window;
+    configure.xconfigure.x = outer.x + int(left);
+    configure.xconfigure.y = outer.y + int(top);
+    configure.xconfigure.width = inner.width;
+    configure.xconfigure.height = inner.height;
+    XPutBackEvent(d, &configure);
+    if (extents) {
+        XEvent property{};
+        property.xproperty.type = PropertyNotify;
+        property.xproperty.send_event = True;
+        property.xproperty.display = d;
+        property.xproperty.window = x->window;
+        property.xproperty.atom = extents_atom;
+        property.xproperty.state = PropertyNewValue;
+        XPutBackEvent(d, &property);  // in front of the configure: SDL reads the frame first
+    }
+    SDL_PumpEvents();
+}
+
+void EarlyWindow::show(SDL_Window* window) {
+    const auto x = sdl_x11(window);
+    if (!x) return;
+    XWindowAttributes now{};
+    XGetWindowAttributes(x->display, x->window, &now);
+    if (now.map_state == IsUnmapped) {
+        XMapRaised(x->display, x->window);
+        XSync(x->display, False);
+        XGetWindowAttributes(x->display, x->window, &now);
+    }
+    // With no window manager to hand out the keyboard the window takes it, as SDL
+    // does for its own windows; only once it is viewable, which X insists on.
+    if (now.map_state == IsViewable && !desktop_has_window_manager(window))
+        XSetInputFocus(x->display, x->window, RevertToNone, CurrentTime);
+    XFlush(x->display);
+}
+
+void EarlyWindow::drop_background(SDL_Window* window) {
+    const auto x = sdl_x11(window);
+    if (!x) return;
+    XSetWindowBackgroundPixmap(x->display, x->window, None);
+    XFlush(x->display);
+}
+
+#else
+
+struct EarlyWindow::Connection {};
+
+bool EarlyWindow::wanted() { return false; }
+EarlyWindow::EarlyWindow(WindowHost&, PixelShape, int, std::optional<hosts::WindowPlacement>,
+                         std::chrono::steady_clock::time_point) {}
+EarlyWindow::~EarlyWindow() = default;
+std::optional<EarlyWindow::Opened> EarlyWindow::opened() { return std::nullopt; }
+void EarlyWindow::close() {}
+void EarlyWindow::open(WindowHost&, PixelShape, int, const std::optional<hosts::WindowPlacement>&,
+                       std::chrono::steady_clock::time_point) {}
+void EarlyWindow::hand_over(SDL_Window*) {}
+void EarlyWindow::show(SDL_Window* window) { SDL_ShowWindow(window); }
+void EarlyWindow::drop_background(SDL_Window*) {}
+
+#endif
+
+}  // namespace window
