@@ -7,9 +7,9 @@ set -euo pipefail
 # The terminal host reads terminfo through ncurses' low-level library and packs
 # kitty images with zlib; the photo import (and the sample pictures) decode with
 # SDL2_image and choose palettes with libimagequant. The window asks X what SDL does
-# not (Xlib, XInput2 and RandR).
+# not (Xlib, XInput2, RandR and shared memory).
 packages=(cmake g++ make pkg-config libsdl2-dev libgtest-dev libncurses-dev zlib1g-dev libsdl2-image-dev
-          libimagequant-dev libx11-dev libxi-dev libxrandr-dev)
+          libimagequant-dev libx11-dev libxi-dev libxrandr-dev libxext-dev)
 wants() {
   local option
   for option in "${options[@]}"; do [[ "$option" == "$1" ]] && return 0; done

@@ -12,12 +12,20 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/Xlibint.h>  // XESetError: errors caught per connection
+#undef min
+#undef max
+#include <X11/extensions/XShm.h>
 #include <X11/extensions/Xrandr.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 #include <unistd.h>
+
 
 #include <bit>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <system_error>
 #include <vector>
@@ -32,7 +40,7 @@ namespace window {
 struct EarlyWindow::Connection {
     Display* display = nullptr;
     ::Window window = 0;
-    bool bypass_compositor = true;  // SDL's hints, read before the thread starts
+    bool bypass_compositor = true;  // SDL's hints
     bool answer_pings = true;
 };
 
@@ -154,6 +162,104 @@ void describe(const Described& x, const WindowGeometry& geometry) {
     }
 }
 
+// Errors on the early connection are its own: a request it makes that the server
+// refuses (shared memory it cannot reach, a pixmap too large) is counted here and
+// the picture goes another way, rather than reaching the process-wide handler (SDL's,
+// once SDL has started), which ends the process.
+int early_errors = 0;
+
+void catch_own_errors(Display* display) {
+    if (XExtCodes* codes = XAddExtension(display))
+        XESetError(display, codes->extension, [](Display*, xError*, XExtCodes*, int* code) {
+            ++early_errors;
+            *code = 0;
+            return 1;  // handled
+        });
+}
+
+// Whether `display` (DISPLAY) is a server on this machine, which can share memory.
+bool local_server(const char* display) {
+    const std::string_view name = display ? display : "";
+    return name.starts_with(':') || name.starts_with("unix:");
+}
+
+// The window's picture in memory: shared with a local X server when it takes it (the
+// server paints the window straight from it), else the process's own, put through
+// the connection. Either starts black.
+class PictureMemory {
+public:
+    // `ready` says when to stop taking pages ahead of painting.
+    PictureMemory(Display* display, size_t width, size_t height, const std::function<bool()>& ready)
+        : display_(display), bytes_(width * height * 4) {
+        int major = 0, minor = 0;
+        Bool pixmaps = False;
+        if (local_server(DisplayString(display)) && XShmQueryVersion(display, &major, &minor, &pixmaps) && pixmaps &&
+            XShmPixmapFormat(display) == ZPixmap)
+            share(ready);
+        if (!shared_) {
+            own_.reset(new uint32_t[width * height]);
+            std::fill(own_.get(), own_.get() + width * height, 0);
+        }
+    }
+    ~PictureMemory() {
+        if (!shared_) return;
+        XShmDetach(display_, &segment_);  // the server keeps it while a pixmap uses it
+        XFlush(display_);
+        shmdt(segment_.shmaddr);
+    }
+    PictureMemory(const PictureMemory&) = delete;
+    PictureMemory& operator=(const PictureMemory&) = delete;
+
+    uint32_t* pixels() { return shared_ ? reinterpret_cast<uint32_t*>(segment_.shmaddr) : own_.get(); }
+
+    // A pixmap of the picture, for `window`.
+    Pixmap pixmap(::Window window, Visual* visual, unsigned depth, unsigned width, unsigned height) {
+        if (shared_) return XShmCreatePixmap(display_, window, segment_.shmaddr, &segment_, width, height, depth);
+        XImage* image = XCreateImage(display_, visual, depth, ZPixmap, 0, reinterpret_cast<char*>(own_.get()), width, height,
+                                     32, int(width * 4));
+        if (!image) return 0;
+        image->byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
+        const Pixmap made = XCreatePixmap(display_, window, width, height, depth);
+        GC gc = XCreateGC(display_, made, 0, nullptr);
+        XPutImage(display_, made, gc, image, 0, 0, 0, 0, width, height);
+        XFreeGC(display_, gc);
+        image->data = nullptr;  // the pixels are ours
+        XDestroyImage(image);
+        return made;
+    }
+
+private:
+    void share(const std::function<bool()>& ready) {
+        segment_.shmid = shmget(IPC_PRIVATE, bytes_, IPC_CREAT | 0600);
+        if (segment_.shmid < 0) return;
+        void* at = shmat(segment_.shmid, nullptr, 0);
+        shmctl(segment_.shmid, IPC_RMID, nullptr);  // gone once the server and this process let go
+        if (at == reinterpret_cast<void*>(-1)) return;
+        segment_.shmaddr = static_cast<char*>(at);
+        segment_.readOnly = False;
+        const int errors = early_errors;
+        XShmAttach(display_, &segment_);
+        XSync(display_, False);
+        if (early_errors != errors) {  // a server in another namespace, say
+            shmdt(at);
+            return;
+        }
+        shared_ = true;
+        // The kernel gives the pages zeroed (black) as they are first touched: as many
+        // as can be are touched before the picture is there to be painted.
+        constexpr size_t page = 4096, pages_a_look = 64;
+        for (size_t at_byte = 0; at_byte < bytes_ && !ready();)
+            for (size_t end = std::min(bytes_, at_byte + page * pages_a_look); at_byte < end; at_byte += page)
+                segment_.shmaddr[at_byte] = 0;
+    }
+
+    Display* display_;
+    size_t bytes_;
+    XShmSegmentInfo segment_{};
+    bool shared_ = false;
+    std::unique_ptr<uint32_t[]> own_;
+};
+
 struct SdlX11 {
     Display* display = nullptr;
     ::Window window = 0;
@@ -175,27 +281,15 @@ EarlyWindow::EarlyWindow(WindowHost& host, PixelShape shape, int scale, std::opt
     : x_(std::make_unique<Connection>()) {
     x_->bypass_compositor = SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, SDL_TRUE);
     x_->answer_pings = SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_NET_WM_PING, SDL_TRUE);
-    // Each connection is used by one thread at a time; the library's own state is
-    // shared with SDL's connection, on the main thread.
-    XInitThreads();
-    thread_ = std::thread([this, &host, shape, scale, placement, picture_by] {
-        open(host, shape, scale, placement, picture_by);
-    });
+    open(host, shape, scale, placement, picture_by);
 }
 
 EarlyWindow::~EarlyWindow() {
-    if (thread_.joinable()) thread_.join();
     close();
     if (x_->display) XCloseDisplay(x_->display);
 }
 
-std::optional<EarlyWindow::Opened> EarlyWindow::opened() {
-    if (thread_.joinable()) thread_.join();
-    return opened_;
-}
-
 void EarlyWindow::close() {
-    if (thread_.joinable()) thread_.join();
     if (x_->display && x_->window) {
         XDestroyWindow(x_->display, x_->window);
         XFlush(x_->display);
@@ -209,6 +303,7 @@ void EarlyWindow::open(WindowHost& host, PixelShape shape, int scale, const std:
     Display* d = XOpenDisplay(nullptr);
     if (!d) return;
     x_->display = d;
+    catch_own_errors(d);
     // Pixels of 8-bit channels in 32 bits, as the picture is painted.
     const int screen = DefaultScreen(d);
     Visual* visual = DefaultVisual(d, screen);
@@ -240,43 +335,32 @@ void EarlyWindow::open(WindowHost& host, PixelShape shape, int scale, const std:
     describe({d, x_->window, x_->bypass_compositor, x_->answer_pings}, geometry);
     opened_ = Opened{x_->window, geometry, false};
 
+    const size_t width = size_t(geometry.width), height = size_t(geometry.height);
+    // The memory's pages are taken while the program draws.
+    PictureMemory memory(d, width, height, [&host] { return host.wait_for_update(WindowHost::Clock::now()); });
     machine::Frame frame;
     if (!host.wait_for_update(picture_by) || !host.peek_picture(frame)) {
         XFlush(d);
         return;
     }
-    // The picture as the window paints it, black around it.
-    const size_t width = size_t(geometry.width), height = size_t(geometry.height);
-    std::unique_ptr<uint32_t[]> pixels(new uint32_t[width * height]);
+    // The picture as the window paints it, on black.
     PictureScaler scaler;
     scaler.configure(frame.width, frame.height,
                      picture_rect(shape, geometry.scale, geometry.width, geometry.height, frame.width, frame.height));
-    const Rect inside = scaler.picture();
-    for (size_t y = 0; y < height; ++y) {
-        uint32_t* row = pixels.get() + y * width;
-        const bool picture_row = int(y) >= inside.y && int(y) < inside.y + inside.h;
-        if (!picture_row) {
-            std::fill(row, row + width, 0);
-            continue;
-        }
-        std::fill(row, row + inside.x, 0);
-        std::fill(row + inside.x + inside.w, row + width, 0);
-    }
-    scaler.paint(frame, {0, 0, frame.width, frame.height}, pixels.get(), geometry.width, layout);
-    XImage* image = XCreateImage(d, visual, unsigned(depth), ZPixmap, 0, reinterpret_cast<char*>(pixels.get()),
-                                 unsigned(width), unsigned(height), 32, int(width * 4));
-    if (!image) return;
-    image->byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
-    // Put into a pixmap that becomes the window's background: the server paints it as
-    // it maps the window, so the window is never seen without its picture.
-    const Pixmap picture = XCreatePixmap(d, x_->window, unsigned(width), unsigned(height), unsigned(depth));
-    GC gc = XCreateGC(d, picture, 0, nullptr);
-    XPutImage(d, picture, gc, image, 0, 0, 0, 0, unsigned(width), unsigned(height));
-    XFreeGC(d, gc);
-    image->data = nullptr;  // the pixels are ours
-    XDestroyImage(image);
+    scaler.paint(frame, {0, 0, frame.width, frame.height}, memory.pixels(), geometry.width, layout);
+    // The window's background: the server paints it as it maps the window, so the
+    // window is never seen without its picture.
+    const int errors = early_errors;
+    const Pixmap picture = memory.pixmap(x_->window, visual, unsigned(depth), unsigned(width), unsigned(height));
+    if (!picture) return;
     XSetWindowBackgroundPixmap(d, x_->window, picture);
     XFreePixmap(d, picture);  // the window keeps it while it is its background
+    XSync(d, False);
+    if (early_errors != errors) {  // no pixmap: SDL maps the window with its picture
+        XSetWindowBackgroundPixmap(d, x_->window, None);
+        XFlush(d);
+        return;
+    }
     XMapWindow(d, x_->window);
     XFlush(d);
     opened_->mapped = true;
@@ -379,7 +463,6 @@ bool EarlyWindow::wanted() { return false; }
 EarlyWindow::EarlyWindow(WindowHost&, PixelShape, int, std::optional<hosts::WindowPlacement>,
                          std::chrono::steady_clock::time_point) {}
 EarlyWindow::~EarlyWindow() = default;
-std::optional<EarlyWindow::Opened> EarlyWindow::opened() { return std::nullopt; }
 void EarlyWindow::close() {}
 void EarlyWindow::open(WindowHost&, PixelShape, int, const std::optional<hosts::WindowPlacement>&,
                        std::chrono::steady_clock::time_point) {}

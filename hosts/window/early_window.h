@@ -1,10 +1,11 @@
 // early_window.h: on X, the window shown before SDL's video has started. SDL's start
 // (its libraries' X connection, extensions, keyboard and input method) takes longer
-// than the program needs for its first picture, so the window host opens the window
-// on an X connection of its own meanwhile, at the place and size SDL would give it,
-// with the first picture as the background the X server paints as it maps it; SDL
-// then takes the same window over (SDL_CreateWindowFrom) and draws from then on. The
-// player sees one window, whose first picture comes as soon as the program has it.
+// than the program needs for its first picture, so the window host first opens the
+// window on a lighter X connection of its own, at the place and size SDL would give
+// it, with the first picture as the background the X server paints as it maps it;
+// SDL then starts, on a server no longer busy with that window, takes the same window
+// over (SDL_CreateWindowFrom) and draws from then on. The player sees one window,
+// whose first picture comes as soon as the program has it.
 // Where there is no X (or X in the build), nothing is opened and SDL opens the window.
 #pragma once
 
@@ -13,7 +14,6 @@
 #include <chrono>
 #include <memory>
 #include <optional>
-#include <thread>
 
 #include "hosts/window/picture_scaler.h"
 #include "hosts/window/window_geometry.h"
@@ -28,9 +28,9 @@ public:
     // SDL is about to start on.
     static bool wanted();
 
-    // Starts opening, on a thread of its own, the window `window_geometry` gives for
-    // `scale` and `placement` on the X screen; it waits for the program's first picture
-    // (from `host`) until `picture_by`, and maps the window only with it.
+    // Opens the window `window_geometry` gives for `scale` and `placement` on the X
+    // screen, waits for the program's first picture (from `host`) until `picture_by`,
+    // and maps the window only with it.
     EarlyWindow(WindowHost& host, PixelShape shape, int scale, std::optional<hosts::WindowPlacement> placement,
                 std::chrono::steady_clock::time_point picture_by);
     // The window goes with the connection; SDL must have let go of it first.
@@ -43,8 +43,8 @@ public:
         WindowGeometry geometry;
         bool mapped = false;  // with the first picture in it
     };
-    // Waits for the thread: the window, if one was opened.
-    std::optional<Opened> opened();
+    // The window, if one was opened.
+    const std::optional<Opened>& opened() const { return opened_; }
     // The window is not wanted after all (SDL opens its own): it goes now.
     void close();
 
@@ -67,7 +67,6 @@ private:
     struct Connection;
     std::unique_ptr<Connection> x_;
     std::optional<Opened> opened_;
-    std::thread thread_;
 };
 
 }  // namespace window

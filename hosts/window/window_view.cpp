@@ -67,7 +67,7 @@ bool WindowView::open(PixelShape shape, int scale, bool fullscreen, const std::o
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver && std::string_view(driver) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // The window opened early is this one when it has this place and size.
-    std::optional<EarlyWindow::Opened> opened = early ? early->opened() : std::nullopt;
+    const std::optional<EarlyWindow::Opened> opened = early ? early->opened() : std::nullopt;
     if (opened && !fullscreen && opened->geometry == geometry && driver && std::string_view(driver) == "x11") {
         window_ = SDL_CreateWindowFrom(reinterpret_cast<const void*>(uintptr_t(opened->window)));
         if (window_) {
