@@ -322,6 +322,9 @@ void EarlyWindow::open(WindowHost& host, PixelShape shape, int scale, const std:
     const auto screens = x_screens(d);
     if (!screens) return;
     const WindowGeometry geometry = window_geometry(scale, placement, *screens);
+    // A window larger than its screen (a size remembered from a larger one) is left to
+    // SDL: its picture would take more memory than it shows.
+    if (geometry.width > screens->first.w || geometry.height > screens->first.h) return;
 
     XSetWindowAttributes attributes{};
     attributes.background_pixmap = None;

@@ -12,11 +12,16 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <thread>
 #include <string>
 
 #include "tests/support/child_process.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/x_display_posix.h"
+
+#ifdef TANGLOO_TESTS_X11
+#include <X11/Xlib.h>
+#endif
 
 namespace {
 
@@ -114,6 +119,60 @@ TEST(WindowLaunch, EveryLaunchMapsAVisibleWindowAndClosingItOrQuittingEndsThePro
         EXPECT_TRUE(fs::exists(game / "HISCORES")) << "launch " << launch;
         EXPECT_EQ(read_text(log).find("no window"), std::string::npos) << read_text(log);
     }
+}
+
+// The window manager's close button: WM_DELETE_WINDOW sent to `window` on `display`.
+bool press_close_button(const std::string& display, const std::string& window) {
+#ifdef TANGLOO_TESTS_X11
+    Display* x = XOpenDisplay(display.c_str());
+    if (!x) return false;
+    XEvent close{};
+    close.xclient.type = ClientMessage;
+    close.xclient.window = ::Window(std::stoul(window));
+    close.xclient.message_type = XInternAtom(x, "WM_PROTOCOLS", False);
+    close.xclient.format = 32;
+    close.xclient.data.l[0] = long(XInternAtom(x, "WM_DELETE_WINDOW", False));
+    close.xclient.data.l[1] = CurrentTime;
+    const bool sent = XSendEvent(x, close.xclient.window, False, NoEventMask, &close) != 0;
+    XCloseDisplay(x);
+    return sent;
+#else
+    (void)display;
+    (void)window;
+    return false;
+#endif
+}
+
+// The window that shows first (on X, opened before SDL has started) is the one the
+// program is served in to the end: one window, never replaced, which the close
+// button closes as the program's own quit does.
+TEST(WindowLaunch, TheWindowShownFirstIsTheOneServedToTheEndAndItsCloseButtonQuits) {
+#if !defined(TANGLOO_WINDOW_SDL) || !defined(TANGLOO_TESTS_X11)
+    GTEST_SKIP() << "this build has no window host on X";
+#endif
+    const auto xvfb = test_support::on_path("Xvfb");
+    const auto xdotool = test_support::on_path("xdotool");
+    if (!xvfb || !xdotool) GTEST_SKIP() << "needs Xvfb and xdotool (scripts/install-deps.sh --tests)";
+    const test_support::ScratchDirectory scratch("window_first");
+    const test_support::VirtualDisplay display(*xvfb, scratch.path() / "xvfb.log");
+    ASSERT_FALSE(display.name().empty()) << read_text(scratch.path() / "xvfb.log");
+    const test_support::DesktopEnvironment desktop(display.name());
+    const fs::path game = scratch.path() / "game";
+    fs::create_directories(game);
+    const fs::path log = scratch.path() / "tangloo.log";
+    Launched tangloo(test_support::spawn({TANGLOO_EXECUTABLE, "--dir", game.string()}, log));
+    ASSERT_GT(tangloo.pid(), 0);
+    const auto first = test_support::visible_window(*xdotool, scratch.path(), tangloo.pid());
+    ASSERT_TRUE(first) << read_text(log);
+    // The title's transition runs by now, drawn by SDL.
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    const auto windows = test_support::run_xdotool(*xdotool, scratch.path(), {"search", "--onlyvisible", "--name", "^Tangloo$"});
+    EXPECT_EQ(windows.output, *first + "\n");
+    EXPECT_TRUE(press_close_button(display.name(), *first));
+    for (int i = 0; i < 500 && !tangloo.ended(); ++i) usleep(20000);
+    if (!tangloo.ended()) kill(tangloo.pid(), SIGKILL);
+    EXPECT_EQ(tangloo.wait(), 0) << read_text(log);
+    EXPECT_TRUE(fs::exists(game / "HISCORES"));
 }
 
 }  // namespace
