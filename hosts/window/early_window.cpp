@@ -18,6 +18,7 @@
 #include <X11/extensions/XShm.h>
 #include <X11/extensions/Xrandr.h>
 #include <sys/ipc.h>
+#include <poll.h>
 #include <sys/shm.h>
 #include <unistd.h>
 
@@ -42,6 +43,7 @@ struct EarlyWindow::Connection {
     ::Window window = 0;
     bool bypass_compositor = true;  // SDL's hints
     bool answer_pings = true;
+    Atom stop = 0;  // the message that ends the passing on
 };
 
 namespace {
@@ -281,6 +283,8 @@ EarlyWindow::EarlyWindow(WindowHost& host, PixelShape shape, int scale, std::opt
     : x_(std::make_unique<Connection>()) {
     x_->bypass_compositor = SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, SDL_TRUE);
     x_->answer_pings = SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_NET_WM_PING, SDL_TRUE);
+    // The connection is read on a thread of its own once SDL has the window.
+    XInitThreads();
     open(host, shape, scale, placement, picture_by);
 }
 
@@ -289,7 +293,33 @@ EarlyWindow::~EarlyWindow() {
     if (x_->display) XCloseDisplay(x_->display);
 }
 
+bool EarlyWindow::pass_on_to(SDL_Window* sdl_window) {
+    const auto to = sdl_x11(sdl_window);
+    if (!to || !x_->display || !x_->window || passing_on_.joinable()) return false;
+    x_->stop = XInternAtom(x_->display, "_TANGLOO_EARLY_WINDOW_DONE", False);
+    passing_on_ = std::thread([display = x_->display, to = to->window, stop = x_->stop] {
+        for (;;) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == ClientMessage && event.xclient.message_type == stop) return;
+            XSendEvent(display, to, False, NoEventMask, &event);
+            XFlush(display);
+        }
+    });
+    return true;
+}
+
 void EarlyWindow::close() {
+    if (passing_on_.joinable()) {
+        XEvent done{};
+        done.xclient.type = ClientMessage;
+        done.xclient.window = x_->window;
+        done.xclient.message_type = x_->stop;
+        done.xclient.format = 32;
+        XSendEvent(x_->display, x_->window, False, NoEventMask, &done);
+        XFlush(x_->display);
+        passing_on_.join();
+    }
     if (x_->display && x_->window) {
         XDestroyWindow(x_->display, x_->window);
         XFlush(x_->display);
@@ -451,6 +481,27 @@ void EarlyWindow::show(SDL_Window* window) {
     XFlush(x->display);
 }
 
+void EarlyWindow::hide(SDL_Window* window) {
+    const auto x = sdl_x11(window);
+    if (!x) return SDL_HideWindow(window);
+    XWindowAttributes now{};
+    XGetWindowAttributes(x->display, x->window, &now);
+    if (now.map_state == IsUnmapped) return;
+    XWithdrawWindow(x->display, x->window, DefaultScreen(x->display));
+    XFlush(x->display);
+    const auto unmapped = [](Display*, XEvent* event, XPointer window) -> Bool {
+        return event->type == UnmapNotify && event->xunmap.window == *reinterpret_cast<::Window*>(window);
+    };
+    ::Window which = x->window;
+    XEvent event;
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    while (!XCheckIfEvent(x->display, &event, unmapped, reinterpret_cast<XPointer>(&which)) &&
+           std::chrono::steady_clock::now() < give_up) {
+        pollfd connection{ConnectionNumber(x->display), POLLIN, 0};
+        poll(&connection, 1, 10);
+    }
+}
+
 void EarlyWindow::drop_background(SDL_Window* window) {
     const auto x = sdl_x11(window);
     if (!x) return;
@@ -469,8 +520,10 @@ EarlyWindow::~EarlyWindow() = default;
 void EarlyWindow::close() {}
 void EarlyWindow::open(WindowHost&, PixelShape, int, const std::optional<hosts::WindowPlacement>&,
                        std::chrono::steady_clock::time_point) {}
+bool EarlyWindow::pass_on_to(SDL_Window*) { return false; }
 void EarlyWindow::hand_over(SDL_Window*) {}
 void EarlyWindow::show(SDL_Window* window) { SDL_ShowWindow(window); }
+void EarlyWindow::hide(SDL_Window* window) { SDL_HideWindow(window); }
 void EarlyWindow::drop_background(SDL_Window*) {}
 
 #endif

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "hosts/window/picture_scaler.h"
 #include "hosts/window/window_geometry.h"
@@ -45,8 +46,13 @@ public:
     };
     // The window, if one was opened.
     const std::optional<Opened>& opened() const { return opened_; }
-    // The window is not wanted after all (SDL opens its own): it goes now.
+    // The window is not wanted after all (SDL opens its own), or SDL is done with it:
+    // it goes now.
     void close();
+    // From now on what X sends to the window, which only this connection (the one that
+    // opened it) receives, is passed on to `sdl_window`, opened by SDL's, with the
+    // window it was for unchanged: SDL handles it as sent to the window itself.
+    bool pass_on_to(SDL_Window* sdl_window);
 
     // The hand-over, on SDL's side, once SDL_CreateWindowFrom has the window: SDL's
     // connection is told of the window's events as a window SDL opened is, and SDL is
@@ -56,6 +62,10 @@ public:
     // window manager does; SDL_ShowWindow would ask for the keyboard before a window
     // manager has mapped the window, which X refuses with an error that ends the process.
     static void show(SDL_Window* window);
+    // Hides the taken-over window and waits (a moment at most) until X says it is
+    // unmapped, as SDL does for its own windows and not for one it took over: the
+    // window manager has let go of its frame before SDL reads another event about it.
+    static void hide(SDL_Window* window);
     // Once SDL has drawn the window: the first picture as its background is dropped, so
     // that a resize is not first filled with it.
     static void drop_background(SDL_Window* window);
@@ -67,6 +77,7 @@ private:
     struct Connection;
     std::unique_ptr<Connection> x_;
     std::optional<Opened> opened_;
+    std::thread passing_on_;
 };
 
 }  // namespace window

@@ -244,7 +244,7 @@ void EventLoop::take_window_away() {
     view_.keep_placement();
     update_waiting_ = false;
     pointer_held_until_.reset();
-    if (SDL_Window* window = SDL_GetWindowFromID(view_.window_id())) SDL_HideWindow(window);
+    view_.hide();
 }
 
 // A change after a quiet spell goes out at once; changes that follow it quickly wait

@@ -70,13 +70,17 @@ bool WindowView::open(PixelShape shape, int scale, bool fullscreen, const std::o
     const std::optional<EarlyWindow::Opened> opened = early ? early->opened() : std::nullopt;
     if (opened && !fullscreen && opened->geometry == geometry && driver && std::string_view(driver) == "x11") {
         window_ = SDL_CreateWindowFrom(reinterpret_cast<const void*>(uintptr_t(opened->window)));
-        if (window_) {
+        // What X sends "to a window" (the window manager's close and pings, a drop, and
+        // SDL's own wake-ups from other threads, which go to its newest window) reaches
+        // only the connection that opened that window: a hidden window of SDL's own,
+        // opened last, takes SDL's wake-ups, and the early connection passes on to it
+        // what comes for the window taken over.
+        if (window_) wake_window_ = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN);
+        if (window_ && wake_window_ && early->pass_on_to(wake_window_)) {
             taken_over_ = early;
             EarlyWindow::hand_over(window_);
-            // SDL wakes its event wait from other threads with a message to its newest
-            // window, which X delivers to the connection that opened that window: for
-            // one opened early, not SDL's. A hidden window of SDL's own takes them.
-            wake_window_ = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN);
+        } else {
+            close();
         }
     }
     if (early && !taken_over_) early->close();
@@ -113,6 +117,12 @@ void WindowView::show() {
     if (canvas() && painted_whole_) SDL_UpdateWindowSurface(window_);
     else redraw();
     if (taken_over_) EarlyWindow::drop_background(window_);
+}
+
+void WindowView::hide() {
+    if (!window_) return;
+    if (taken_over_) EarlyWindow::hide(window_);
+    else SDL_HideWindow(window_);
 }
 
 SDL_Surface* WindowView::canvas() {

@@ -38,6 +38,8 @@ public:
     // Maps the window with the picture it has by now.
     void show();
     bool shown() const { return mapped_; }
+    // Takes the window off the screen (the program is ending).
+    void hide();
     // `frame` changed in `rows`; `pointer` is the pointer to draw over it from now on
     // (null: the same as before).
     void update(const machine::Frame& frame, const std::vector<machine::RowRange>& rows,
