@@ -262,18 +262,6 @@ private:
     std::unique_ptr<uint32_t[]> own_;
 };
 
-struct SdlX11 {
-    Display* display = nullptr;
-    ::Window window = 0;
-};
-
-std::optional<SdlX11> sdl_x11(SDL_Window* window) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return std::nullopt;
-    return SdlX11{info.info.x11.display, info.info.x11.window};
-}
-
 }  // namespace
 
 bool EarlyWindow::wanted() { return first_video_driver() == "x11"; }
@@ -294,7 +282,7 @@ EarlyWindow::~EarlyWindow() {
 }
 
 bool EarlyWindow::pass_on_to(SDL_Window* sdl_window) {
-    const auto to = sdl_x11(sdl_window);
+    const auto to = x_window_of(sdl_window);
     if (!to || !x_->display || !x_->window || passing_on_.joinable()) return false;
     x_->stop = XInternAtom(x_->display, "_TANGLOO_EARLY_WINDOW_DONE", False);
     passing_on_ = std::thread([display = x_->display, to = to->window, stop = x_->stop] {
@@ -400,7 +388,7 @@ void EarlyWindow::open(WindowHost& host, PixelShape shape, int scale, const std:
 }
 
 void EarlyWindow::hand_over(SDL_Window* window) {
-    const auto x = sdl_x11(window);
+    const auto x = x_window_of(window);
     if (!x) return;
     Display* d = x->display;
     XSelectInput(d, x->window,
@@ -465,7 +453,7 @@ void EarlyWindow::hand_over(SDL_Window* window) {
 }
 
 void EarlyWindow::show(SDL_Window* window) {
-    const auto x = sdl_x11(window);
+    const auto x = x_window_of(window);
     if (!x) return;
     XWindowAttributes now{};
     XGetWindowAttributes(x->display, x->window, &now);
@@ -482,7 +470,7 @@ void EarlyWindow::show(SDL_Window* window) {
 }
 
 void EarlyWindow::hide(SDL_Window* window) {
-    const auto x = sdl_x11(window);
+    const auto x = x_window_of(window);
     if (!x) return SDL_HideWindow(window);
     XWindowAttributes now{};
     XGetWindowAttributes(x->display, x->window, &now);
@@ -503,7 +491,7 @@ void EarlyWindow::hide(SDL_Window* window) {
 }
 
 void EarlyWindow::drop_background(SDL_Window* window) {
-    const auto x = sdl_x11(window);
+    const auto x = x_window_of(window);
     if (!x) return;
     XSetWindowBackgroundPixmap(x->display, x->window, None);
     XFlush(x->display);

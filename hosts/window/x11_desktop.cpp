@@ -15,19 +15,14 @@
 namespace window {
 
 #ifdef TANGLOO_WINDOW_X11
-namespace {
-
-struct XWindowOf {
-    Display* display = nullptr;
-    ::Window window = 0;
-};
-
 std::optional<XWindowOf> x_window_of(SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return std::nullopt;
     return XWindowOf{info.info.x11.display, info.info.x11.window};
 }
+
+namespace {
 
 // The window a window manager names as its own on `of` (_NET_SUPPORTING_WM_CHECK), 0 when none.
 ::Window supporting_window(Display* display, ::Window of) {

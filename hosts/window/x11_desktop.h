@@ -5,7 +5,22 @@
 
 #include <SDL.h>
 
+#ifdef TANGLOO_WINDOW_X11
+#include <X11/Xlib.h>
+
+#include <optional>
+#endif
+
 namespace window {
+
+#ifdef TANGLOO_WINDOW_X11
+// The X display SDL opened and the X window of `window`; nothing off X.
+struct XWindowOf {
+    Display* display = nullptr;
+    ::Window window = 0;
+};
+std::optional<XWindowOf> x_window_of(SDL_Window* window);
+#endif
 
 // Whether asking for fullscreen makes `window` fill its screen: true unless the
 // display server is X with no window manager that does fullscreen (none at all, or
