@@ -202,8 +202,14 @@ TEST_F(WindowPlace, ASizeNoWindowCanHaveOpensTheDefault) {
     ASSERT_TRUE(window) << read_text(own.log);
     const std::string geometry = geometry_with(*tool_, own.scratch.path(), *window, "1280x960");
     EXPECT_NE(geometry.find("Geometry: 1280x960"), std::string::npos) << geometry;
-    // Written again at once, before the window closes.
-    const std::string rewritten = read_text(state / "tangloo" / "window.ini");
+    // Written again at once, before the window closes: as soon as SDL has the window,
+    // which on X shows a moment before.
+    std::string rewritten;
+    for (int tries = 0; tries < 250; ++tries) {
+        rewritten = read_text(state / "tangloo" / "window.ini");
+        if (rewritten.find("width=1280\nheight=960\n") != std::string::npos) break;
+        usleep(20000);
+    }
     EXPECT_NE(rewritten.find("width=1280\nheight=960\n"), std::string::npos) << rewritten;
     kill(tangloo, SIGTERM);
     EXPECT_EQ(test_support::wait_for(tangloo), 0) << read_text(own.log);
